@@ -1,0 +1,10 @@
+// Every global object of the library is defined here, in this one translation
+// unit, so that they are constructed in this order when the library is loaded
+// and destroyed in the reverse order: the log stream first and last.
+#include <vorlan/core/X3DOfstream.h>
+
+namespace Vorlan {
+
+X3DOfstream cx3d(".");
+
+}  // namespace Vorlan

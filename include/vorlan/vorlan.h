@@ -1,0 +1,7 @@
+#ifndef VORLAN_VORLAN_H
+#define VORLAN_VORLAN_H
+
+// Everything the library offers.
+#include <vorlan/core.h>
+
+#endif

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the library and runs the whole test suite twice: in the normal build and in
+# a build with -fsanitize=address,undefined. Any failure or sanitizer report fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+}
+
+echo "== normal build =="
+run_suite build
+echo "== sanitizer build =="
+run_suite build-sanitize -DVORLAN_SANITIZE=ON -DVORLAN_BUILD_BENCHMARKS=OFF
+echo "== all tests passed in both builds =="
