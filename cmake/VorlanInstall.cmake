@@ -30,5 +30,15 @@ install(FILES
   ${PROJECT_BINARY_DIR}/Vorlan060ConfigVersion.cmake
   DESTINATION ${VORLAN_CMAKE_DIR})
 
-configure_file(${PROJECT_SOURCE_DIR}/cmake/vorlan060.pc.in ${PROJECT_BINARY_DIR}/vorlan060.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vorlan060.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# The pkg-config file is written at install time, for the prefix installed into.
+install(CODE "
+  set(PROJECT_DESCRIPTION \"${PROJECT_DESCRIPTION}\")
+  set(PROJECT_VERSION ${PROJECT_VERSION})
+  set(CMAKE_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+  set(CMAKE_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+  set(VORLAN_PC_REQUIRES \"${VORLAN_PC_REQUIRES}\")
+  set(VORLAN_PC_REQUIRES_PRIVATE \"${VORLAN_PC_REQUIRES_PRIVATE}\")
+  set(CMAKE_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/vorlan060.pc.in
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/vorlan060.pc\" @ONLY)
+")

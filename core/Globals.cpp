@@ -1,10 +1,21 @@
 // Every global object of the library is defined here, in this one translation
 // unit, so that they are constructed in this order when the library is loaded
 // and destroyed in the reverse order: the log stream first and last.
+#include <vorlan/core/SFType.h>
 #include <vorlan/core/X3DOfstream.h>
 
 namespace Vorlan {
 
+// 1. The log stream: every other global may write to it.
 X3DOfstream cx3d(".");
+
+// 2. The registry of scene graphs, components and node types, and its visitors.
+//    At unload the lists go without deleting the entries they point to.
+std::map<SFString, SFComponent*, ltSFString> SFComponent::_componentList;
+std::map<SFString, SFSceneGraph*, ltSFString> SFSceneGraph::_sceneGraphList;
+SFType::TypeTable SFType::_typeList;
+std::vector<Visitor*> SFType::_actorList;
+int SFType::count = 0;
+bool SFType::_functionDefinition = false;
 
 }  // namespace Vorlan

@@ -1,8 +1,28 @@
 #ifndef VORLAN_CORE_H
 #define VORLAN_CORE_H
 
-// The core: strings, the log stream.
+// The core: strings, the log stream, the type registry, the node base, the
+// traversal framework and the generic processors.
 #include <vorlan/core/SFString.h>
 #include <vorlan/core/X3DOfstream.h>
+
+#include <vorlan/core/SFType.h>
+#include <vorlan/core/X3DAbstractNode.h>
+#include <vorlan/core/X3DFileElement.h>
+
+#include <vorlan/core/AbstractVisitor.h>
+#include <vorlan/core/GraphTraversal.h>
+#include <vorlan/core/StateVariables.h>
+#include <vorlan/core/TypedEntry.h>
+#include <vorlan/core/Visitor.h>
+#include <vorlan/core/Walker.h>
+#include <vorlan/core/X3DComponent.h>
+#include <vorlan/core/X3DComponentVisitor.h>
+#include <vorlan/core/X3DFunction.h>
+#include <vorlan/core/X3DProcessor.h>
+
+#include <vorlan/core/Cloner.h>
+#include <vorlan/core/GraphTester.h>
+#include <vorlan/core/MemReleaser.h>
 
 #endif

@@ -23,9 +23,9 @@ public:
   void clear();
 
 private:
+  std::ostringstream buffer_;  // before saved_: the constructor hands it to the stream
   std::ostream& stream_;
   std::streambuf* saved_;
-  std::ostringstream buffer_;
 };
 
 /// Captures the lines written to the log stream cx3d.

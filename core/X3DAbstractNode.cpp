@@ -1,0 +1,91 @@
+#include <vorlan/core/X3DAbstractNode.h>
+
+#include <algorithm>
+
+#include <vorlan/core/X3DOfstream.h>
+
+namespace Vorlan {
+
+X3DAbstractNode::X3DAbstractNode() {
+  defineTypeName(this, "X3DAbstractNode", "Abstract", "Abstract");
+}
+
+X3DAbstractNode::X3DAbstractNode(const X3DAbstractNode& other) : type_(other.type_) {
+  if (type_) type_->addOneReferenceRecursive();
+}
+
+X3DAbstractNode::~X3DAbstractNode() {
+  // Each parent drops this node from its slots and, through
+  // removeParentFromChild, from parents_; a parent listed twice is asked twice.
+  if (!parents_.empty()) {
+    std::vector<X3DAbstractNode*> parents = parents_;
+    for (X3DAbstractNode* parent : parents) parent->removeChild(this);
+  }
+  SFType::removeOneReference(type_);
+}
+
+X3DAbstractNode& X3DAbstractNode::operator=(const X3DAbstractNode& other) {
+  name_ = other.name_;
+  return *this;
+}
+
+X3DAbstractNode* X3DAbstractNode::clone() const { return nullptr; }
+
+X3DAbstractNodeList X3DAbstractNode::getChildList() { return X3DAbstractNodeList(); }
+
+void X3DAbstractNode::warnChildOperation(const char* operation) const {
+  cx3d << "warning : X3DAbstractNode::" << operation << " must not be called, check that "
+       << getTypeName() << " defines " << operation << "!" << std::endl;
+}
+
+bool X3DAbstractNode::addChild(X3DAbstractNode* const&) {
+  warnChildOperation("addChild");
+  return false;
+}
+
+bool X3DAbstractNode::setChild(X3DAbstractNode* const&) {
+  warnChildOperation("setChild");
+  return false;
+}
+
+bool X3DAbstractNode::removeChild(X3DAbstractNode* const&) {
+  warnChildOperation("removeChild");
+  return false;
+}
+
+X3DAbstractNodeList X3DAbstractNode::getParentList() const {
+  return X3DAbstractNodeList(parents_.begin(), parents_.end());
+}
+
+void X3DAbstractNode::defineTypeName(const SFString& name, const SFString& component,
+                                     const SFString& sceneGraph) {
+  SFType::defineTypeName(&type_, name, component, sceneGraph);
+}
+
+void X3DAbstractNode::defineUncachedTypeName(TypeCache& cache, const char* name,
+                                             const char* component, const char* sceneGraph) {
+  SFType::defineTypeName(&type_, SFString(name), SFString(component), SFString(sceneGraph));
+  type_->attachCache(&cache);
+}
+
+void X3DAbstractNode::addParentToChild(X3DAbstractNode* parent, X3DAbstractNode* child) {
+  if (child) child->addParent(parent);
+}
+
+void X3DAbstractNode::removeParentFromChild(X3DAbstractNode* parent, X3DAbstractNode* child) {
+  if (child) child->removeParent(parent);
+}
+
+void X3DAbstractNode::addParent(X3DAbstractNode* parent) {
+  if (parent) parents_.push_back(parent);
+}
+
+bool X3DAbstractNode::removeParent(X3DAbstractNode* parent) {
+  if (!parent) return false;
+  auto it = std::find(parents_.begin(), parents_.end(), parent);
+  if (it == parents_.end()) return false;
+  parents_.erase(it);
+  return true;
+}
+
+}  // namespace Vorlan

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <vorlan/core/Cloner.h>
+#include <vorlan/core/GraphTester.h>
+#include <vorlan/core/MemReleaser.h>
+
+#include "support/Capture.h"
+#include "support/TestNodes.h"
+
+using namespace Vorlan;
+using vorlan_test::LogCapture;
+using vorlan_test::StdoutCapture;
+
+namespace {
+
+std::string address(const void* p) {
+  std::ostringstream out;
+  out << p;
+  return out.str();
+}
+
+int leavesAlive = 0;
+class CountedLeaf : public TEST::Leaf {
+public:
+  CountedLeaf() { ++leavesAlive; }
+  CountedLeaf(const CountedLeaf& other) : TEST::Leaf(other) { ++leavesAlive; }
+  ~CountedLeaf() override { --leavesAlive; }
+  X3DAbstractNode* clone() const override { return new CountedLeaf(*this); }
+};
+
+template <class T>
+T* named(const char* name) {
+  T* node = new T;
+  node->setName(name);
+  return node;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ GraphTester
+
+TEST(GraphTester, PrintsOneLinePerVisitIndentedByDepth) {
+  TEST::Group root;
+  TEST::Transform t;
+  TEST::Leaf shared;
+  TEST::Group other;
+  t.setName("T");
+  root.addChild(&t);
+  root.addChild(&shared);
+  t.addChild(&shared);
+  other.addChild(&shared);
+
+  GraphTester tester;
+  StdoutCapture out;
+  tester.test(&root);
+  tester.test(&shared);
+  std::string r = address(&root), ta = address(&t), s = address(&shared);
+  EXPECT_EQ(out.lines(), (std::vector<std::string>{
+                             "Group := " + r + " -> ",
+                             "  Transform DEF = T := " + ta + " -> Group, ",
+                             "    Leaf := " + s + " -> Group, Transform, Group, ",
+                             "  Leaf := " + s + " -> Group, Transform, Group, ",
+                             "Leaf := " + s + " -> Group, Transform, Group, ",
+                         }));
+}
+
+TEST(GraphTester, ANullRootPrintsNothing) {
+  GraphTester tester;
+  StdoutCapture out;
+  tester.test(nullptr);
+  EXPECT_EQ(out.text(), "");
+}
+
+// ------------------------------------------------------------------ MemReleaser
+
+TEST(MemReleaser, FreesATreeParentsFirstAndPrintsWhenVerbose) {
+  auto* root = new TEST::Group;
+  auto* a = new CountedLeaf;
+  auto* b = new CountedLeaf;
+  root->addChild(a);
+  root->addChild(b);
+  std::string ra = address(root), aa = address(a), ba = address(b);
+  MemReleaser releaser;
+  StdoutCapture out;
+  releaser.release(root, true);
+  EXPECT_EQ(leavesAlive, 0);
+  EXPECT_EQ(out.lines(), (std::vector<std::string>{"MemReleaser: TEST::Group " + ra + " deleted",
+                                                   "MemReleaser: TEST::Leaf " + aa + " deleted",
+                                                   "MemReleaser: TEST::Leaf " + ba + " deleted"}));
+}
+
+TEST(MemReleaser, ANodeSharedInsideTheGraphIsDeletedOnce) {
+  auto* root = new TEST::Group;
+  auto* g1 = new TEST::Group;
+  auto* g2 = new TEST::Group;
+  auto* shared = new CountedLeaf;
+  root->addChild(g1);
+  root->addChild(g2);
+  g1->addChild(shared);
+  g2->addChild(shared);
+  g2->addChild(shared);  // held twice by one parent
+  StdoutCapture out;
+  MemReleaser().release(root, false);
+  EXPECT_EQ(leavesAlive, 0);
+  EXPECT_EQ(out.text(), "") << "quiet without verbose";
+}
+
+TEST(MemReleaser, ANodeHeldFromOutsideSurvivesWithItsSubgraph) {
+  auto* outside = new TEST::Group;
+  auto* root = new TEST::Group;
+  auto* kept = new TEST::Group;
+  auto* below = new CountedLeaf;
+  root->addChild(kept);
+  outside->addChild(kept);
+  kept->addChild(below);
+  MemReleaser().release(root, false);
+  EXPECT_EQ(outside->getChildList(), (X3DAbstractNodeList{kept}));
+  EXPECT_EQ(kept->getParentList(), (X3DAbstractNodeList{outside}));
+  EXPECT_EQ(kept->getChildList(), (X3DAbstractNodeList{below}));
+  EXPECT_EQ(leavesAlive, 1);
+  MemReleaser().release(outside, false);
+  EXPECT_EQ(leavesAlive, 0) << "released through its last parent";
+}
+
+TEST(MemReleaser, ARootWithAParentOrANullRootFreesNothing) {
+  TEST::Group parent;
+  auto* root = new TEST::Group;
+  auto* child = new CountedLeaf;
+  parent.addChild(root);
+  root->addChild(child);
+  MemReleaser releaser;
+  releaser.release(root, false);
+  releaser.release(nullptr, false);
+  EXPECT_EQ(parent.getChildList(), (X3DAbstractNodeList{root}));
+  EXPECT_EQ(root->getChildList(), (X3DAbstractNodeList{child}));
+  parent.removeChild(root);
+  releaser.release(root, false);
+  EXPECT_EQ(leavesAlive, 0);
+}
+
+TEST(MemReleaser, ANodeReachingTheDeleteListTwiceIsDeletedOnce) {
+  // A parent whose removeChild keeps its slot: the child is reached twice with no
+  // parent left and would be listed twice.
+  struct Sticky : TEST::Group {
+    bool removeChild(X3DAbstractNode* const& node) override {
+      TEST::Group::removeChild(node);
+      return true;
+    }
+    X3DAbstractNodeList getChildList() override { return kept; }
+    X3DAbstractNodeList kept;
+  };
+  auto* root = new Sticky;
+  auto* child = new CountedLeaf;
+  root->kept = {child, child};
+  MemReleaser releaser;
+  StdoutCapture out;
+  releaser.release(root, true);
+  EXPECT_EQ(leavesAlive, 0);
+  EXPECT_EQ(out.lines().size(), 2u);
+}
+
+TEST(MemReleaser, TwoReleasersShareTheirStateAndTheProcessWideOneStays) {
+  auto* first = new MemReleaser;
+  {
+    MemReleaser second;
+    delete first;
+    auto* root = new TEST::Group;
+    root->addChild(new CountedLeaf);
+    second.release(root, false);
+    EXPECT_EQ(leavesAlive, 0);
+  }
+  EXPECT_EQ(MemReleaser::getInstance(), MemReleaser::getInstance());
+  auto* root = new CountedLeaf;
+  MemReleaser::getInstance()->release(root, false);
+  EXPECT_EQ(leavesAlive, 0);
+}
+
+// ------------------------------------------------------------------ Cloner
+
+TEST(Cloner, ASingleNodeCopiesWithoutNameLinksOrChildren) {
+  TEST::Group parent;
+  TEST::Leaf source(5);
+  source.setName("S");
+  parent.addChild(&source);
+  Cloner cloner;
+  std::unique_ptr<X3DAbstractNode> copy(cloner.clone(&source, true));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy.get(), &source);
+  EXPECT_EQ(copy->getTypeName(), "Leaf");
+  EXPECT_EQ(static_cast<TEST::Leaf*>(copy.get())->value, 5);
+  EXPECT_EQ(copy->getName(), "");
+  EXPECT_TRUE(copy->getParentList().empty());
+  EXPECT_EQ(source.getParentList(), (X3DAbstractNodeList{&parent}));
+}
+
+TEST(Cloner, CopiesLinkAsTheSourcesDoAndSharedNodesStayShared) {
+  // scene -> group (twice) -> shape -> geometry -> coord; scene -> geometry2 -> coord
+  TEST::Group scene;
+  TEST::Group group;
+  TEST::Shape shape;
+  TEST::Geometry geometry, geometry2;
+  TEST::Coordinate coord;
+  TEST::Appearance appearance;
+  scene.addChild(&group);
+  scene.addChild(&group);
+  group.addChild(&shape);
+  shape.setGeometry(&geometry);
+  shape.setAppearance(&appearance);
+  geometry.setCoord(&coord);
+  geometry2.setCoord(&coord);
+  scene.addChild(&geometry2);
+
+  Cloner cloner;
+  auto* copy = static_cast<TEST::Group*>(cloner.clone(&scene, true));
+  auto children = copy->getChildList();
+  ASSERT_EQ(children.size(), 3u);
+  auto* groupCopy = static_cast<TEST::Group*>(children.front());
+  EXPECT_EQ(*std::next(children.begin()), groupCopy) << "one copy held twice";
+  EXPECT_NE(groupCopy, &group);
+  ASSERT_EQ(groupCopy->getChildList().size(), 1u) << "the shared group's children once";
+  auto* shapeCopy = static_cast<TEST::Shape*>(groupCopy->getChildList().front());
+  EXPECT_NE(shapeCopy, &shape);
+  ASSERT_NE(shapeCopy->getGeometry(), nullptr);
+  EXPECT_NE(shapeCopy->getGeometry(), &geometry);
+  EXPECT_NE(shapeCopy->getAppearance(), &appearance);
+  auto* geometry2Copy = static_cast<TEST::Geometry*>(children.back());
+  EXPECT_EQ(shapeCopy->getGeometry()->getCoord(), geometry2Copy->getCoord()) << "one Coordinate copy";
+  EXPECT_NE(geometry2Copy->getCoord(), &coord);
+  EXPECT_EQ(coord.getParentList(), (X3DAbstractNodeList{&geometry, &geometry2})) << "sources unchanged";
+  EXPECT_EQ(shape.getParentList(), (X3DAbstractNodeList{&group}));
+  MemReleaser().release(copy, false);
+}
+
+TEST(Cloner, WithoutResetLaterCallsLinkToEarlierCopies) {
+  TEST::Group a, b;
+  TEST::Leaf shared;
+  a.addChild(&shared);
+  b.addChild(&shared);
+  Cloner cloner;
+  X3DAbstractNode* copyA = cloner.clone(&a, false);
+  X3DAbstractNode* copyB = cloner.clone(&b, false);
+  EXPECT_EQ(copyA->getChildList(), copyB->getChildList());
+  EXPECT_EQ(cloner.clone(&a, false), copyA) << "a root copied before is its existing copy";
+  X3DAbstractNode* fresh = cloner.clone(&a, true);
+  EXPECT_NE(fresh, copyA);
+  EXPECT_NE(fresh->getChildList(), copyA->getChildList());
+  cloner.finish();
+  MemReleaser releaser;
+  for (X3DAbstractNode* root : {copyA, copyB, fresh}) releaser.release(root, false);
+}
+
+TEST(Cloner, ANodeWithoutACopyIsSkippedWithItsSubtree) {
+  TEST::Group root;
+  TEST::Opaque opaque;
+  CountedLeaf below, after;
+  root.addChild(&opaque);
+  root.addChild(&after);
+  opaque.addChild(&below);
+  LogCapture log;
+  Cloner cloner;
+  X3DAbstractNode* copy = cloner.clone(&root, true);
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"Cloner: a node of type Opaque gives no copy, it is skipped with its subtree!"}));
+  ASSERT_EQ(copy->getChildList().size(), 1u);
+  EXPECT_EQ(leavesAlive, 3) << "only `after` was copied";
+  EXPECT_EQ(cloner.clone(&opaque, true), nullptr);
+  MemReleaser().release(copy, false);
+}
+
+TEST(Cloner, ANullRootGivesNull) {
+  Cloner cloner;
+  EXPECT_EQ(cloner.clone(nullptr, true), nullptr);
+  EXPECT_EQ(Cloner::getInstance()->clone(nullptr, false), nullptr);
+}
