@@ -62,10 +62,16 @@ std::pair<StringType, Function*> makeTypedEntry(typename Function::Pointer funct
   return TypedRecorder<Node, Function>::record(function);
 }
 
-/// The names of node class Node paired with a CreationFunction around Node::newNode.
+/// The creation function of node class Node: a new default-constructed node.
+template <class Node>
+X3DAbstractNode* newNode() {
+  return new Node;
+}
+
+/// The names of node class Node paired with a CreationFunction around newNode<Node>.
 template <class Node, class Function = CreationFunction>
 std::pair<StringType, Function*> makeTypedEntry() {
-  return TypedRecorder<Node, Function>::record(&Node::newNode);
+  return TypedRecorder<Node, Function>::record(&newNode<Node>);
 }
 
 }  // namespace Vorlan
