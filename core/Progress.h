@@ -42,8 +42,10 @@ public:
   Progress& operator=(const Progress& other) = default;
   ~Progress();
 
-  int getTotalSteps() const { return totalSteps_; }
-  int getProgress() const { return progress_; }
+  // Defined in the library, not inline: the signals are their addresses, which
+  // must be the same in the library and in its callers.
+  int getTotalSteps() const;
+  int getProgress() const;
 
   /// Stores the total, restarts the count of reports and emits the total-steps
   /// signal.
