@@ -3,5 +3,6 @@
 
 // Everything the library offers.
 #include <vorlan/core.h>
+#include <vorlan/x3d.h>
 
 #endif

@@ -1,0 +1,10 @@
+#ifndef VORLAN_X3D_H
+#define VORLAN_X3D_H
+
+// The X3D scene graph: the node classes, by X3D component.
+#include <vorlan/x3d/nodes/AttributeText.h>
+#include <vorlan/x3d/nodes/ChildSlot.h>
+
+#include <vorlan/x3d/nodes/Core/X3DNode.h>
+
+#endif
