@@ -6,5 +6,10 @@
 #include <vorlan/x3d/nodes/ChildSlot.h>
 
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
+#include <vorlan/x3d/nodes/Core/X3DObject.h>
+#include <vorlan/x3d/nodes/Core/X3DSensorNode.h>
+
+#include <vorlan/x3d/nodes/Grouping/X3DChildNode.h>
+#include <vorlan/x3d/nodes/Grouping/X3DGroupingNode.h>
 
 #endif

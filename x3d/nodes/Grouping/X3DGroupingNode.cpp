@@ -1,0 +1,32 @@
+#include <vorlan/x3d/nodes/Grouping/X3DGroupingNode.h>
+
+#include <vorlan/x3d/nodes/internal/SlotTable.h>
+
+namespace Vorlan::X3D {
+
+const SlotTable<X3DGroupingNode>& X3DGroupingNode::slots() {
+  using Slots = SlotTable<X3DGroupingNode>;
+  static const Slots table("X3DGroupingNode", {Slots::list<X3DChildNode>(&X3DGroupingNode::children_)});
+  return table;
+}
+
+X3DGroupingNode::X3DGroupingNode() { defineTypeName(this, "X3DGroupingNode", "Grouping", ""); }
+
+X3DGroupingNode::X3DGroupingNode(const X3DGroupingNode& other) : X3DChildNode(other) {
+  for (X3DAbstractNode* child : const_cast<X3DGroupingNode&>(other).getChildList())
+    children_.append(dynamic_cast<X3DNode*>(child));
+}
+
+X3DGroupingNode::~X3DGroupingNode() = default;
+
+X3DAbstractNodeList X3DGroupingNode::getChildList() { return slots().childList(*this); }
+
+bool X3DGroupingNode::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
+
+bool X3DGroupingNode::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
+
+bool X3DGroupingNode::removeChild(X3DAbstractNode* const& node) {
+  return slots().remove(*this, node);
+}
+
+}  // namespace Vorlan::X3D
