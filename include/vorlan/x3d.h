@@ -8,8 +8,13 @@
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
 #include <vorlan/x3d/nodes/Core/X3DObject.h>
 #include <vorlan/x3d/nodes/Core/X3DSensorNode.h>
+#include <vorlan/x3d/nodes/Core/Scene.h>
 
 #include <vorlan/x3d/nodes/Grouping/X3DChildNode.h>
 #include <vorlan/x3d/nodes/Grouping/X3DGroupingNode.h>
+#include <vorlan/x3d/nodes/Grouping/Group.h>
+#include <vorlan/x3d/nodes/Grouping/StaticGroup.h>
+#include <vorlan/x3d/nodes/Grouping/Switch.h>
+#include <vorlan/x3d/nodes/Grouping/Transform.h>
 
 #endif
