@@ -17,4 +17,11 @@
 #include <vorlan/x3d/nodes/Grouping/Switch.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
 
+#include <vorlan/x3d/nodes/Rendering/X3DGeometricPropertyNode.h>
+#include <vorlan/x3d/nodes/Rendering/Color.h>
+#include <vorlan/x3d/nodes/Rendering/Coordinate.h>
+#include <vorlan/x3d/nodes/Rendering/Normal.h>
+
+#include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
+
 #endif
