@@ -1,0 +1,159 @@
+// The table of load/write cases across the X3D node classes. Each row names the
+// element (a class of NodeClasses.h), the attributes it carries and the exact
+// text write then appends. Every row also checks that a new node writes nothing,
+// that an element without the attributes changes nothing, and that a clone and
+// an assigned node write the same text.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "support/Capture.h"
+#include "support/FakeElement.h"
+#include "x3d/nodes/NodeClasses.h"
+
+using namespace Vorlan;
+using vorlan_test::FakeElement;
+using vorlan_test::NodeClass;
+
+namespace {
+
+struct Case {
+  const char* element;
+  FakeElement::Attributes attributes;
+  const char* written;
+};
+
+const Case cases[] = {
+    // Group, Scene, StaticGroup: the bounding box, read and written in field order.
+    {"Group", {}, ""},
+    {"Group", {{"bboxCenter", "0 1 0"}, {"bboxSize", "2 2 2"}}, R"( bboxCenter="0 1 0" bboxSize="2 2 2")"},
+    {"Group", {{"bboxSize", "2 2 2"}, {"bboxCenter", "0 1 0"}}, R"( bboxCenter="0 1 0" bboxSize="2 2 2")"},
+    {"Group", {{"bboxCenter", "0 0 0"}, {"bboxSize", "-1 -1 -1"}}, ""},
+    {"Group", {{"DEF", "G"}, {"children", "x"}, {"bboxcenter", "1 1 1"}}, ""},
+    {"Scene", {{"bboxSize", "4 5 6"}}, R"( bboxSize="4 5 6")"},
+    {"StaticGroup", {{"bboxCenter", "1 2 3"}}, R"( bboxCenter="1 2 3")"},
+    // Switch and Transform read the box and do not write it.
+    {"Switch", {{"whichChoice", "0"}}, R"( whichChoice="0")"},
+    {"Switch", {{"whichChoice", "-1"}}, ""},
+    {"Switch", {{"bboxCenter", "0 1 0"}, {"bboxSize", "2 2 2"}, {"whichChoice", "3"}}, R"( whichChoice="3")"},
+    {"Transform",
+     {{"center", "0 0 0"}, {"rotation", "0 0 1 0"}, {"scale", "1 1 1"},
+      {"scaleOrientation", "0 0 1 0"}, {"translation", "0 0 0"}},
+     ""},
+    {"Transform", {{"translation", "1 2 3"}}, R"( translation="1 2 3")"},
+    {"Transform", {{"rotation", "0 0 1 0"}}, ""},
+    {"Transform", {{"rotation", "0 1 0 0"}}, R"( rotation="0 1 0 0")"},
+    {"Transform", {{"bboxCenter", "0 1 0"}, {"bboxSize", "2 2 2"}}, ""},
+    {"Transform",
+     {{"translation", "4 5 6"}, {"scaleOrientation", "1 0 0 0.5"}, {"scale", "2 2 2"},
+      {"rotation", "0 1 0 1.5"}, {"center", "1 0 0"}},
+     R"( center="1 0 0" rotation="0 1 0 1.5" scale="2 2 2" scaleOrientation="1 0 0 0.5" translation="4 5 6")"},
+    // One bit away from the default is written (the text shows 6 digits).
+    {"Transform", {{"scale", "1 1 1.0000001"}}, R"( scale="1 1 1")"},
+    // Booleans: TRUE in any letter case reads true; only FALSE is written.
+    {"X3DSensorNode", {{"enabled", "false"}}, R"( enabled="FALSE")"},
+    {"X3DSensorNode", {{"enabled", "tRuE"}}, ""},
+    {"X3DSensorNode", {{"enabled", "1"}}, R"( enabled="FALSE")"},
+    {"X3DSensorNode", {{"enabled", "yes"}}, R"( enabled="FALSE")"},
+    // Geometric properties: one list each, written when not empty.
+    {"Color", {{"color", "1 0 0, 0 1 0"}}, R"( color="1 0 0, 0 1 0")"},
+    {"Color", {{"color", ""}}, ""},
+    {"ColorRGBA", {{"color", "1 0 0 0.5"}}, R"( color="1 0 0 0.5")"},
+    // The same text as triples and as quadruples.
+    {"Color", {{"color", "1 0 0 0 1 0"}}, R"( color="1 0 0, 0 1 0")"},
+    {"ColorRGBA", {{"color", "1 0 0 0 1 0"}}, R"( color="1 0 0 0, 1 0 0 0")"},
+    {"Coordinate", {{"point", "0 0 0 1 0 0"}}, R"( point="0 0 0, 1 0 0")"},
+    {"Coordinate", {{"vector", "1 2 3"}}, ""},
+    {"Normal", {{"vector", "0 0 2"}}, R"( vector="0 0 2")"},
+    {"TextureCoordinate", {{"point", "0 0 1 0 1 1"}}, R"( point="0 0, 1 0, 1 1")"},
+    {"X3DTextureCoordinateNode", {{"point", "0.5 0.25"}}, R"( point="0.5 0.25")"},
+    // Nodes without attributes ignore all.
+    {"X3DNode", {{"bboxSize", "1 1 1"}}, ""},
+    {"X3DGroupingNode", {{"bboxSize", "1 1 1"}}, ""},
+    {"X3DColorNode", {{"color", "1 0 0"}}, ""},
+};
+
+// Rows print as the element they describe.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << "<" << c.element;
+  for (const auto& attribute : c.attributes) *out << " " << attribute.first << "='" << attribute.second << "'";
+  *out << ">";
+}
+
+std::string writtenBy(X3D::X3DNode& node) {
+  SFString out;
+  node.write(out);
+  return out;
+}
+
+class NodeCases : public testing::TestWithParam<Case> {};
+
+TEST_P(NodeCases, LoadDefaultsWriteAndCopies) {
+  const Case& c = GetParam();
+  const NodeClass* nodeClass = vorlan_test::findNodeClass(c.element);
+  ASSERT_NE(nodeClass, nullptr) << "no line for " << c.element << " in NodeClasses.h";
+  vorlan_test::LogCapture log;
+
+  std::unique_ptr<X3D::X3DNode> node(nodeClass->create());
+  EXPECT_EQ(writtenBy(*node), "") << "a new node writes nothing";
+
+  const FakeElement element(c.element, c.attributes);
+  node->load(&element);
+  SFString out("<" + std::string(c.element));
+  EXPECT_EQ(&node->write(out), &out);
+  EXPECT_EQ(out, "<" + std::string(c.element) + c.written);
+
+  const FakeElement bare(c.element, {{"other", "1"}});
+  node->load(&bare);
+  EXPECT_EQ(writtenBy(*node), c.written) << "an absent attribute keeps its field";
+
+  std::unique_ptr<X3DAbstractNode> clone(node->clone());
+  if (nodeClass->clones) {
+    auto* copy = dynamic_cast<X3D::X3DNode*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getTypeName(), nodeClass->typeName);
+    EXPECT_EQ(writtenBy(*copy), c.written) << "clone";
+  } else {
+    EXPECT_EQ(clone, nullptr);
+  }
+
+  std::unique_ptr<X3D::X3DNode> assigned(nodeClass->create());
+  nodeClass->assign(*assigned, *node);
+  EXPECT_EQ(writtenBy(*assigned), c.written) << "assignment";
+  EXPECT_EQ(assigned->getTypeName(), nodeClass->typeName);
+
+  EXPECT_EQ(log.text(), "") << "load and write report nothing";
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  return std::string(info.param.element) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NodeCases, testing::ValuesIn(cases), caseName);
+
+TEST(NodeClasses, RegisterTheirNamesAndCloneWhenConcrete) {
+  for (const NodeClass& c : vorlan_test::nodeClasses()) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<X3D::X3DNode> node(c.create());
+    const SFType* type = node->getType();
+    EXPECT_EQ(type->getName(), c.typeName);
+    EXPECT_EQ(type->getComponentName(), c.component);
+    EXPECT_EQ(type->getSceneGraphName(), "X3D");
+    ASSERT_NE(type->getParent(), nullptr);
+    EXPECT_EQ(type->getParent()->getName(), c.parentType);
+
+    node->setName("N");
+    std::unique_ptr<X3DAbstractNode> clone(node->clone());
+    EXPECT_EQ(clone != nullptr, c.clones);
+    if (clone) {
+      EXPECT_EQ(clone->getType(), type);
+      EXPECT_EQ(clone->getName(), "");
+      EXPECT_TRUE(clone->getParentList().empty());
+    }
+  }
+}
+
+}  // namespace

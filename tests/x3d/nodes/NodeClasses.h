@@ -1,0 +1,99 @@
+#ifndef VORLAN_TESTS_X3D_NODES_NODECLASSES_H
+#define VORLAN_TESTS_X3D_NODES_NODECLASSES_H
+
+// The X3D node classes known to the table-driven tests, one line each. A new
+// node class gets its line in nodeClasses() and its rows in the case table of
+// NodeCasesTest.cpp.
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <vorlan/x3d.h>
+
+namespace vorlan_test {
+
+struct NodeClass {
+  std::string name;        // class name, also the element name of its cases
+  std::string typeName;    // registered type name
+  std::string component;   // registered component
+  std::string parentType;  // type name of the parent type in the registry
+  bool clones;             // concrete: clone gives a copy; abstract: null
+  bool leaf;               // keeps the node base's child operations (no slots)
+  Vorlan::X3D::X3DNode* (*create)();
+  // to = from, through the class's own assignment.
+  void (*assign)(Vorlan::X3D::X3DNode& to, const Vorlan::X3D::X3DNode& from);
+};
+
+template <class T>
+Vorlan::X3D::X3DNode* createNode() {
+  return new T;
+}
+
+template <class T>
+void assignNode(Vorlan::X3D::X3DNode& to, const Vorlan::X3D::X3DNode& from) {
+  dynamic_cast<T&>(to) = dynamic_cast<const T&>(from);
+}
+
+/// True when no class down to T overrides addChild: &T::addChild then still
+/// has the node base's type.
+template <class T>
+constexpr bool keepsBaseChildOperations() {
+  using BaseAddChild = bool (Vorlan::X3DAbstractNode::*)(Vorlan::X3DAbstractNode* const&);
+  return std::is_same<decltype(&T::addChild), BaseAddChild>::value;
+}
+
+template <class T>
+NodeClass concreteClass(const char* name, const char* component, const char* parentType) {
+  return {name,          name, component, parentType, true, keepsBaseChildOperations<T>(),
+          &createNode<T>, &assignNode<T>};
+}
+
+template <class T>
+NodeClass abstractClass(const char* name, const char* component, const char* parentType,
+                        const char* typeName = nullptr) {
+  return {name,          typeName ? typeName : name, component, parentType, false,
+          keepsBaseChildOperations<T>(), &createNode<T>, &assignNode<T>};
+}
+
+inline const std::vector<NodeClass>& nodeClasses() {
+  using namespace Vorlan::X3D;
+  static const std::vector<NodeClass> classes = {
+      // Core and the common bases
+      abstractClass<X3DNode>("X3DNode", "Core", "X3DAbstractNode"),
+      abstractClass<X3DChildNode>("X3DChildNode", "Grouping", "X3DNode"),
+      abstractClass<X3DGroupingNode>("X3DGroupingNode", "Grouping", "X3DChildNode"),
+      // registers no type of its own
+      abstractClass<X3DSensorNode>("X3DSensorNode", "Grouping", "X3DNode", "X3DChildNode"),
+      concreteClass<Scene>("Scene", "Core", "X3DGroupingNode"),
+      // Grouping
+      concreteClass<Group>("Group", "Grouping", "X3DGroupingNode"),
+      concreteClass<StaticGroup>("StaticGroup", "Grouping", "X3DChildNode"),
+      concreteClass<Switch>("Switch", "Grouping", "X3DGroupingNode"),
+      concreteClass<Transform>("Transform", "Grouping", "X3DGroupingNode"),
+      // Geometric properties
+      abstractClass<X3DGeometricPropertyNode>("X3DGeometricPropertyNode", "Rendering", "X3DNode"),
+      abstractClass<X3DColorNode>("X3DColorNode", "Rendering", "X3DGeometricPropertyNode"),
+      concreteClass<Color>("Color", "Rendering", "X3DColorNode"),
+      concreteClass<ColorRGBA>("ColorRGBA", "Rendering", "X3DColorNode"),
+      abstractClass<X3DCoordinateNode>("X3DCoordinateNode", "Rendering", "X3DGeometricPropertyNode"),
+      concreteClass<Coordinate>("Coordinate", "Rendering", "X3DCoordinateNode"),
+      abstractClass<X3DNormalNode>("X3DNormalNode", "Rendering", "X3DGeometricPropertyNode"),
+      concreteClass<Normal>("Normal", "Rendering", "X3DNormalNode"),
+      abstractClass<X3DTextureCoordinateNode>("X3DTextureCoordinateNode", "Texturing",
+                                              "X3DGeometricPropertyNode"),
+      concreteClass<TextureCoordinate>("TextureCoordinate", "Texturing", "X3DTextureCoordinateNode"),
+  };
+  return classes;
+}
+
+/// The line of that class; null when there is none.
+inline const NodeClass* findNodeClass(const std::string& name) {
+  for (const NodeClass& c : nodeClasses())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+}  // namespace vorlan_test
+
+#endif
