@@ -1,0 +1,64 @@
+#include "x3d/nodes/SlotTestNodes.h"
+
+#include <vorlan/x3d/nodes/internal/SlotTable.h>
+
+using namespace Vorlan;
+using namespace Vorlan::X3D;
+
+namespace vorlan_test {
+
+const SlotTable<Holder>& Holder::slots() {
+  using Slots = SlotTable<Holder>;
+  static const Slots table("Holder", {Slots::single<X3DColorNode>(&Holder::color_),
+                                      Slots::single<X3DGeometricPropertyNode>(&Holder::property_),
+                                      Slots::list<Group, StaticGroup>(&Holder::groups_)});
+  return table;
+}
+
+Holder::Holder() { defineTypeName(this, "Holder", "Test", ""); }
+
+Holder::Holder(const Holder& other)
+    : X3DNode(other),
+      color_(this, other.color_),
+      property_(this, other.property_),
+      groups_(this, other.groups_) {}
+
+X3DAbstractNodeList Holder::getChildList() { return slots().childList(*this); }
+bool Holder::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
+bool Holder::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
+bool Holder::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+
+const SlotTable<QuietHolder>& QuietHolder::slots() {
+  using Slots = SlotTable<QuietHolder>;
+  static const Slots table(
+      "QuietHolder",
+      {Slots::single<X3DColorNode>(&QuietHolder::color_),
+       Slots::single<X3DGeometricPropertyNode>(&QuietHolder::property_),
+       Slots::list<Group, StaticGroup>(&QuietHolder::groups_, Slots::duplicatesRefused)},
+      Slots::quietAddChild | Slots::reportRemoveChild);
+  return table;
+}
+
+QuietHolder::QuietHolder() { defineTypeName(this, "QuietHolder", "Test", ""); }
+
+X3DAbstractNodeList QuietHolder::getChildList() { return slots().childList(*this); }
+bool QuietHolder::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
+bool QuietHolder::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
+bool QuietHolder::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+
+const SlotTable<ProxyGroup>& ProxyGroup::slots() {
+  using Slots = SlotTable<ProxyGroup>;
+  static const Slots table("ProxyGroup", {Slots::list<X3DChildNode>(&ProxyGroup::children_),
+                                          Slots::single<X3DChildNode>(&ProxyGroup::proxy_)});
+  return table;
+}
+
+ProxyGroup::ProxyGroup() { defineTypeName(this, "ProxyGroup", "Test", ""); }
+
+ProxyGroup::ProxyGroup(const ProxyGroup& other)
+    : X3DGroupingNode(other), proxy_(this, other.proxy_) {}
+
+X3DAbstractNodeList ProxyGroup::getChildList() { return slots().childList(*this); }
+bool ProxyGroup::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+
+}  // namespace vorlan_test
