@@ -15,7 +15,7 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-foreach(header vorlan/vorlan.h vorlan/core.h vorlan/core/SFString.h)
+foreach(header vorlan/vorlan.h vorlan/core.h vorlan/core/SFString.h vorlan/x3d.h)
   if(NOT EXISTS ${prefix}/include/${header})
     message(FATAL_ERROR "not installed: ${header}")
   endif()
@@ -29,7 +29,7 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=$
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
-if(NOT output STREQUAL "car X3DAbstractNode\n")
+if(NOT output STREQUAL "car X3DAbstractNode Transform\n")
   message(FATAL_ERROR "unexpected output of the consumer: '${output}'")
 endif()
 

@@ -5,6 +5,8 @@
 int main() {
   Vorlan::SFString file("models/car.x3d");
   Vorlan::X3DAbstractNode node;
-  std::cout << file.getName().c_str() << " " << node.getTypeName().c_str() << std::endl;
+  Vorlan::X3D::Transform transform;
+  std::cout << file.getName().c_str() << " " << node.getTypeName().c_str() << " "
+            << transform.getTypeName().c_str() << std::endl;
   return 0;
 }
