@@ -38,7 +38,7 @@ public:
 
 private:
   static const FieldTable<Styled>& fields() {
-    static const FieldTable<Styled> table{
+    static const FieldTable<Styled>& table = *new FieldTable<Styled>{
         {"style", &Styled::style_, SFString("NONE"), AttributeStyle::spaced},
         {"hatch", &Styled::hatch_, 1, AttributeStyle::spaced},
         {"index", &Styled::index_, &Styled::setIndex}};

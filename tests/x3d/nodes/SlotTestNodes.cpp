@@ -9,7 +9,7 @@ namespace vorlan_test {
 
 const SlotTable<Holder>& Holder::slots() {
   using Slots = SlotTable<Holder>;
-  static const Slots table("Holder", {Slots::single<X3DColorNode>(&Holder::color_),
+  static const Slots& table = *new Slots("Holder", {Slots::single<X3DColorNode>(&Holder::color_),
                                       Slots::single<X3DGeometricPropertyNode>(&Holder::property_),
                                       Slots::list<Group, StaticGroup>(&Holder::groups_)});
   return table;
@@ -30,7 +30,7 @@ bool Holder::removeChild(X3DAbstractNode* const& node) { return slots().remove(*
 
 const SlotTable<QuietHolder>& QuietHolder::slots() {
   using Slots = SlotTable<QuietHolder>;
-  static const Slots table(
+  static const Slots& table = *new Slots(
       "QuietHolder",
       {Slots::single<X3DColorNode>(&QuietHolder::color_),
        Slots::single<X3DGeometricPropertyNode>(&QuietHolder::property_),
@@ -48,7 +48,7 @@ bool QuietHolder::removeChild(X3DAbstractNode* const& node) { return slots().rem
 
 const SlotTable<ProxyGroup>& ProxyGroup::slots() {
   using Slots = SlotTable<ProxyGroup>;
-  static const Slots table("ProxyGroup", {Slots::list<X3DChildNode>(&ProxyGroup::children_),
+  static const Slots& table = *new Slots("ProxyGroup", {Slots::list<X3DChildNode>(&ProxyGroup::children_),
                                           Slots::single<X3DChildNode>(&ProxyGroup::proxy_)});
   return table;
 }

@@ -7,7 +7,7 @@ namespace Vorlan::X3D {
 X3DObject::~X3DObject() = default;
 
 const FieldTable<X3DBoundedObject>& X3DBoundedObject::fields() {
-  static const FieldTable<X3DBoundedObject> table{
+  static const FieldTable<X3DBoundedObject>& table = *new FieldTable<X3DBoundedObject>{
       {"bboxCenter", &X3DBoundedObject::bboxCenter_, SFVec3f(0, 0, 0)},
       {"bboxSize", &X3DBoundedObject::bboxSize_, SFVec3f(-1, -1, -1)}};
   return table;
@@ -25,7 +25,7 @@ void X3DBoundedObject::load(const X3DFileElement* element) { fields().load(*this
 SFString& X3DBoundedObject::write(SFString& out) const { return fields().write(*this, out); }
 
 const FieldTable<X3DUrlObject>& X3DUrlObject::fields() {
-  static const FieldTable<X3DUrlObject> table{
+  static const FieldTable<X3DUrlObject>& table = *new FieldTable<X3DUrlObject>{
       {"url", &X3DUrlObject::url_, {}, AttributeStyle::singleQuoted}};
   return table;
 }

@@ -5,7 +5,7 @@
 namespace Vorlan::X3D {
 
 const FieldTable<X3DSensorNode>& X3DSensorNode::fields() {
-  static const FieldTable<X3DSensorNode> table{{"enabled", &X3DSensorNode::enabled_, true}};
+  static const FieldTable<X3DSensorNode>& table = *new FieldTable<X3DSensorNode>{{"enabled", &X3DSensorNode::enabled_, true}};
   return table;
 }
 

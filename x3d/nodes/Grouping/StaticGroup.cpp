@@ -6,7 +6,7 @@ namespace Vorlan::X3D {
 
 const SlotTable<StaticGroup>& StaticGroup::slots() {
   using Slots = SlotTable<StaticGroup>;
-  static const Slots table("StaticGroup", {Slots::list<X3DChildNode>(&StaticGroup::children_)});
+  static const Slots& table = *new Slots("StaticGroup", {Slots::list<X3DChildNode>(&StaticGroup::children_)});
   return table;
 }
 

@@ -5,7 +5,7 @@
 namespace Vorlan::X3D {
 
 const FieldTable<Switch>& Switch::fields() {
-  static const FieldTable<Switch> table{{"whichChoice", &Switch::whichChoice_, -1}};
+  static const FieldTable<Switch>& table = *new FieldTable<Switch>{{"whichChoice", &Switch::whichChoice_, -1}};
   return table;
 }
 

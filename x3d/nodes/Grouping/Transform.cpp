@@ -5,7 +5,7 @@
 namespace Vorlan::X3D {
 
 const FieldTable<Transform>& Transform::fields() {
-  static const FieldTable<Transform> table{
+  static const FieldTable<Transform>& table = *new FieldTable<Transform>{
       {"center", &Transform::center_, SFVec3f(0, 0, 0)},
       {"rotation", &Transform::rotation_, SFRotation(0, 0, 1, 0)},
       {"scale", &Transform::scale_, SFVec3f(1, 1, 1)},

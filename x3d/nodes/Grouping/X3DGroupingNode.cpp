@@ -6,7 +6,7 @@ namespace Vorlan::X3D {
 
 const SlotTable<X3DGroupingNode>& X3DGroupingNode::slots() {
   using Slots = SlotTable<X3DGroupingNode>;
-  static const Slots table("X3DGroupingNode", {Slots::list<X3DChildNode>(&X3DGroupingNode::children_)});
+  static const Slots& table = *new Slots("X3DGroupingNode", {Slots::list<X3DChildNode>(&X3DGroupingNode::children_)});
   return table;
 }
 

@@ -5,7 +5,7 @@
 namespace Vorlan::X3D {
 
 const FieldTable<Color>& Color::fields() {
-  static const FieldTable<Color> table{{"color", &Color::color_}};
+  static const FieldTable<Color>& table = *new FieldTable<Color>{{"color", &Color::color_}};
   return table;
 }
 
@@ -27,7 +27,7 @@ void Color::load(const X3DFileElement* element) { fields().load(*this, element);
 SFString& Color::write(SFString& out) const { return fields().write(*this, out); }
 
 const FieldTable<ColorRGBA>& ColorRGBA::fields() {
-  static const FieldTable<ColorRGBA> table{{"color", &ColorRGBA::color_}};
+  static const FieldTable<ColorRGBA>& table = *new FieldTable<ColorRGBA>{{"color", &ColorRGBA::color_}};
   return table;
 }
 

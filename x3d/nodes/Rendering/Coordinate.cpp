@@ -5,7 +5,7 @@
 namespace Vorlan::X3D {
 
 const FieldTable<Coordinate>& Coordinate::fields() {
-  static const FieldTable<Coordinate> table{{"point", &Coordinate::point_}};
+  static const FieldTable<Coordinate>& table = *new FieldTable<Coordinate>{{"point", &Coordinate::point_}};
   return table;
 }
 

@@ -5,7 +5,7 @@
 namespace Vorlan::X3D {
 
 const FieldTable<Normal>& Normal::fields() {
-  static const FieldTable<Normal> table{{"vector", &Normal::vector_}};
+  static const FieldTable<Normal>& table = *new FieldTable<Normal>{{"vector", &Normal::vector_}};
   return table;
 }
 

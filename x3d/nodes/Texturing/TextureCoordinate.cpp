@@ -5,7 +5,7 @@
 namespace Vorlan::X3D {
 
 const FieldTable<X3DTextureCoordinateNode>& X3DTextureCoordinateNode::fields() {
-  static const FieldTable<X3DTextureCoordinateNode> table{
+  static const FieldTable<X3DTextureCoordinateNode>& table = *new FieldTable<X3DTextureCoordinateNode>{
       {"point", &X3DTextureCoordinateNode::point_}};
   return table;
 }

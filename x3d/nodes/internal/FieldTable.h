@@ -25,7 +25,7 @@
 //   // Cone.h, private:  static const FieldTable<Cone>& fields();
 //   //                   float bottomRadius_;  bool side_;
 //   const FieldTable<Cone>& Cone::fields() {
-//     static const FieldTable<Cone> table{
+//     static const FieldTable<Cone>& table = *new FieldTable<Cone>{
 //         {"bottomRadius", &Cone::bottomRadius_, 1.0f},
 //         {"side", &Cone::side_, true}};
 //     return table;
@@ -36,6 +36,9 @@
 //   }
 //   void Cone::load(const X3DFileElement* element) { fields().load(*this, element); }
 //   SFString& Cone::write(SFString& out) const { return fields().write(*this, out); }
+//
+// Tables are built on first use and never destroyed (`*new`), so that nodes
+// built or destroyed while the program exits still find them.
 //
 // Deviations, per field:
 //   {"fillStyle", &FillProperties::fillStyle_, SFString("NONE"), AttributeStyle::spaced}

@@ -36,7 +36,7 @@
 //   //                           NodeSlot geometry_{this};  NodeSlot appearance_{this};
 //   const SlotTable<X3DShapeNode>& X3DShapeNode::slots() {
 //     using Slots = SlotTable<X3DShapeNode>;
-//     static const Slots table("X3DShapeNode",
+//     static const Slots& table = *new Slots("X3DShapeNode",
 //                              {Slots::single<X3DGeometryNode>(&X3DShapeNode::geometry_),
 //                               Slots::single<X3DAppearanceNode>(&X3DShapeNode::appearance_)});
 //     return table;
@@ -46,6 +46,9 @@
 //   bool X3DShapeNode::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
 //   bool X3DShapeNode::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 //   void X3DShapeNode::setGeometry(X3DGeometryNode* geometry) { geometry_.set(geometry); }
+//
+// The table is built on first use and never destroyed (`*new`): a node that is
+// destroyed while the program exits still asks its parents' tables to drop it.
 //
 // A list slot accepting either of two classes, tested in this order:
 //   Slots::list<ContourPolyline2D, NurbsCurve2D>(&Contour2D::children_)
