@@ -1,0 +1,110 @@
+// The X3D nodes on the paths of loading and writing a file: construction
+// (registration and defaults), load from an element, write, and attaching and
+// detaching children.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <vorlan/x3d.h>
+
+namespace {
+
+using namespace Vorlan;
+
+// An element as the reader gives it: attribute names and texts in order.
+class Element : public X3DFileElement {
+public:
+  explicit Element(std::vector<std::pair<SFString, SFString>> attributes)
+      : attributes_(std::move(attributes)) {}
+  ~Element() override = default;
+  SFString getName() const override { return "Transform"; }
+  SFString getAttribute(int index) const override { return attributes_[index].second; }
+  int getIndexAttribute(const SFString& name) const override {
+    for (std::size_t i = 0; i < attributes_.size(); ++i)
+      if (attributes_[i].first == name) return static_cast<int>(i);
+    return -1;
+  }
+
+private:
+  std::vector<std::pair<SFString, SFString>> attributes_;
+};
+
+void BM_ConstructAndDestroyTransform(benchmark::State& state) {
+  X3D::Transform keepsTheTypesAlive;
+  for (auto _ : state) {
+    auto* node = new X3D::Transform;
+    benchmark::DoNotOptimize(node);
+    delete node;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ConstructAndDestroyTransform);
+
+void BM_LoadTransform(benchmark::State& state) {
+  const Element element({{"DEF", "T"}, {"translation", "1 2 3"}, {"rotation", "0 1 0 1.57"}});
+  X3D::Transform node;
+  for (auto _ : state) {
+    node.load(&element);
+    benchmark::DoNotOptimize(node.getTranslation());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoadTransform);
+
+// The same element without attributes of the class: the lookups alone.
+void BM_LoadTransformNothingKnown(benchmark::State& state) {
+  const Element element({{"DEF", "T"}, {"USE", "U"}, {"class", "c"}});
+  X3D::Transform node;
+  for (auto _ : state) {
+    node.load(&element);
+    benchmark::DoNotOptimize(node.getTranslation());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoadTransformNothingKnown);
+
+void BM_WriteTransform(benchmark::State& state) {
+  X3D::Transform node;
+  node.setTranslation(SFVec3f(1, 2, 3));
+  node.setRotation(SFRotation(0, 1, 0, 1.57f));
+  for (auto _ : state) {
+    SFString out;
+    node.write(out);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteTransform);
+
+// A default node writes nothing: every field is compared with its default.
+void BM_WriteDefaultTransform(benchmark::State& state) {
+  X3D::Transform node;
+  for (auto _ : state) {
+    SFString out;
+    node.write(out);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteDefaultTransform);
+
+// Children attached with setChild, as the reader does, then destroyed first to
+// last; each asks the group to drop it.
+void BM_AttachAndDestroyChildren(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  X3D::Group group;
+  std::vector<X3D::Transform*> children(count);
+  for (auto _ : state) {
+    for (auto& child : children) {
+      child = new X3D::Transform;
+      group.setChild(child);
+    }
+    for (auto* child : children) delete child;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AttachAndDestroyChildren)->Arg(10)->Arg(1000);
+
+}  // namespace
