@@ -30,25 +30,58 @@ struct Text {
   }
 };
 
+// The number of numbers in a text, counted in full for short texts and
+// extrapolated from the first part for long ones; enough to reserve a list.
+std::size_t expectedNumbers(const Text& text) {
+  constexpr std::size_t sampleSize = 1 << 16;
+  const std::size_t size = static_cast<std::size_t>(text.e - text.p);
+  const std::size_t sample = size < sampleSize ? size : sampleSize;
+  std::size_t count = 0;
+  bool inNumber = false;
+  for (const char* p = text.p; p != text.p + sample; ++p) {
+    const bool separator = internal::isSeparator(*p);
+    count += !separator && !inNumber;
+    inNumber = !separator;
+  }
+  if (sample == size) return count;
+  return static_cast<std::size_t>(double(count) * (double(size) / double(sample)) * 1.02) + 16;
+}
+
+// Reserves for the numbers of a text; returns the text.
+template <class List>
+Text reserved(List& list, const SFString& source, std::size_t numbersPerElement) {
+  Text text(source);
+  list.reserve(expectedNumbers(text) / numbersPerElement + 1);
+  return text;
+}
+
+// A list reserved on an estimate gives back what it did not use, when that is much.
+template <class List>
+void trim(List& list) {
+  if (list.capacity() - list.size() > list.size() / 4 + 64) list.shrink_to_fit();
+}
+
 // Appends one element of N components per group of N numbers.
 template <int N, class T, class List, class Make>
 void readTuples(List& list, const SFString& source, Make make) {
-  Text text(source);
+  Text text = reserved(list, source, N);
   while (!text.end()) {
     T c[N];
     for (int k = 0; k < N; ++k) c[k] = text.real<T>();
     list.push_back(make(c));
   }
+  trim(list);
 }
 
 template <class T, class List>
 void readNumbers(List& list, const SFString& source) {
-  Text text(source);
+  Text text = reserved(list, source, 1);
   while (!text.end()) {
     T value;
     text.p = skipSeparators(scanReal(text.p, text.e, value), text.e);
     list.push_back(value);
   }
+  trim(list);
 }
 
 bool isTrue(const char* p, const char* e) {
@@ -75,12 +108,13 @@ MFBool::MFBool(const SFString& source) {
 }
 
 MFInt32::MFInt32(const SFString& source) {
-  Text text(source);
+  Text text = reserved(*this, source, 1);
   while (!text.end()) {
     int value;
     text.p = skipSeparators(scanInt(text.p, text.e, value), text.e);
     push_back(value);
   }
+  trim(*this);
 }
 
 MFFloat::MFFloat(const SFString& source) { readNumbers<float>(*this, source); }
