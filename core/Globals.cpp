@@ -3,13 +3,17 @@
 // and destroyed in the reverse order: the log stream first and last.
 #include <vorlan/core/SFType.h>
 #include <vorlan/core/X3DOfstream.h>
+#include <vorlan/core/internal/RouteTable.h>
 
 namespace Vorlan {
 
 // 1. The log stream: every other global may write to it.
 X3DOfstream cx3d(".");
 
-// 2. The registry of scene graphs, components and node types, and its visitors.
+// 2. The connections of Progress signals to their routes.
+Pylo::RouteTable Pylo::routeTable;
+
+// 3. The registry of scene graphs, components and node types, and its visitors.
 //    At unload the lists go without deleting the entries they point to.
 std::map<SFString, SFComponent*, ltSFString> SFComponent::_componentList;
 std::map<SFString, SFSceneGraph*, ltSFString> SFSceneGraph::_sceneGraphList;
