@@ -136,6 +136,8 @@ void SFType::defineTypeName(SFType** type, const SFString& name, const SFString&
     found = new SFType(name, componentName, sceneGraphName);
     found->id_ = count;
     found->parent_ = current;
+    found->chain_.push_back(found);
+    if (current) found->chain_.insert(found->chain_.end(), current->chain_.begin(), current->chain_.end());
     if (current) current->children_[found->key_] = found;
     _typeList[found->key_] = found;
     if (!_functionDefinition) {
@@ -162,19 +164,7 @@ void SFType::defineTypeName(SFType** type, const SFString& name, const SFString&
 }
 
 void SFType::addOneReferenceRecursive() {
-  for (SFType* t = this; t; t = t->parent_) ++t->refCount_;
-}
-
-void SFType::removeOneReference(SFType* type) {
-  // Counts never grow towards the root's descendants: while a type keeps a
-  // reference after the drop, so does each ancestor, and a decrement is all.
-  for (; type; type = type->parent_) {
-    if (type->refCount_ <= 1) {
-      releaseLastReference(type);
-      return;
-    }
-    --type->refCount_;
-  }
+  for (SFType* t : chain_) ++t->refCount_;
 }
 
 void SFType::releaseLastReference(SFType* type) {

@@ -159,7 +159,17 @@ private:
   static void defineTypeName(SFType** type, const SFString& name, const SFString& component,
                              const SFString& sceneGraph);
   /// Drops one reference on the type and each ancestor; types left unused go.
-  static void removeOneReference(SFType* type);
+  /// Inline for the node destructor: while a type keeps a reference after the
+  /// drop, so does each ancestor, and a decrement is all.
+  static void removeOneReference(SFType* type) {
+    if (!type) return;
+    for (SFType* t : type->chain_)
+      if (t->refCount_ <= 1) {
+        releaseLastReference(type);
+        return;
+      }
+    for (SFType* t : type->chain_) --t->refCount_;
+  }
   static void releaseLastReference(SFType* type);
   void addOneReference() { ++refCount_; }
   void addOneReferenceRecursive();
@@ -179,6 +189,7 @@ private:
   int id_ = 0;
   int refCount_ = 0;
   SFType* parent_ = nullptr;
+  std::vector<SFType*> chain_;  // this type, then each ancestor up to the root
   TypeTable children_;
   SFComponent* component_;
   Cache* caches_ = nullptr;

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     TEST::Leaf leaf;
     for (const Vorlan::SFType* t = leaf.getType(); t; t = t->getParent())
       std::cout << t->getName() << " " << t->getId() << "\n";
+  } else if (scenario == "tree") {
+    Vorlan::SFType::printInheritanceTree();
   } else if (scenario == "line") {
     Vorlan::cx3d << "one line" << std::endl;
   } else if (scenario != "silent") {

@@ -21,6 +21,13 @@ TEST(FreshProcess, TheFirstNodeRegistersItsClassChainFromTheRootDown) {
   EXPECT_EQ(out, "Leaf 2\nX3DNode 1\nX3DAbstractNode 0\n");
 }
 
+TEST(FreshProcess, TheInheritanceTreeOfAnEmptyRegistryIsItsFrame) {
+  TempDir dir;
+  std::string out;
+  ASSERT_EQ(runChild(dir, "tree", &out), 0);
+  EXPECT_EQ(out, "Inheritance tree:\nInheritance tree finished\n");
+}
+
 TEST(FreshProcess, ASilentRunLeavesNoLogAndEmptiesAnOldOne) {
   TempDir dir;
   writeFile(dir.file("vorlan.log"), "from an earlier run\n");

@@ -6,10 +6,8 @@
 
 namespace vorlan_test {
 
-// The buffer is a later member than saved_: it is switched in once it exists.
-StreamCapture::StreamCapture(std::ostream& stream) : stream_(stream), saved_(nullptr) {
-  saved_ = stream_.std::ios::rdbuf(buffer_.rdbuf());
-}
+StreamCapture::StreamCapture(std::ostream& stream)
+    : stream_(stream), saved_(stream.std::ios::rdbuf(buffer_.rdbuf())) {}
 
 StreamCapture::~StreamCapture() {
   stream_.std::ios::rdbuf(saved_);
