@@ -81,10 +81,6 @@ void Progress::setProgress(int step) {
   }
 }
 
-int Progress::getTotalSteps() const { return totalSteps_; }
-
-int Progress::getProgress() const { return progress_; }
-
 bool Progress::connect(Signal signal, Pylo::Route* route) const {
   return Pylo::routeTable.connect(this, signal, route);
 }

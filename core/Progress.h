@@ -42,10 +42,8 @@ public:
   Progress& operator=(const Progress& other) = default;
   ~Progress();
 
-  // Defined in the library, not inline: the signals are their addresses, which
-  // must be the same in the library and in its callers.
-  int getTotalSteps() const;
-  int getProgress() const;
+  int getTotalSteps() const { return totalSteps_; }
+  int getProgress() const { return progress_; }
 
   /// Stores the total, restarts the count of reports and emits the total-steps
   /// signal.
