@@ -4,6 +4,7 @@
 // The X3D scene graph: the node classes, by X3D component.
 #include <vorlan/x3d/nodes/AttributeText.h>
 #include <vorlan/x3d/nodes/ChildSlot.h>
+#include <vorlan/x3d/nodes/ComponentVisitors.h>
 
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
 #include <vorlan/x3d/nodes/Core/X3DObject.h>
