@@ -19,6 +19,7 @@
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
 
 #include <vorlan/x3d/nodes/Rendering/X3DGeometricPropertyNode.h>
+#include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Rendering/Color.h>
 #include <vorlan/x3d/nodes/Rendering/Coordinate.h>
 #include <vorlan/x3d/nodes/Rendering/Normal.h>
