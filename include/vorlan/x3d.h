@@ -26,4 +26,7 @@
 
 #include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
 
+// Writing X3D files and expanding Inline nodes.
+#include <vorlan/x3d/processors/SceneSaver.h>
+
 #endif
