@@ -152,7 +152,9 @@ TEST(NurbsSurfaceSlot, AddFillsAnEmptySlotAndRefusesEverythingElseQuietly) {
   NurbsTextureSurface second;
   Coordinate coordinate;
   NurbsSurface other;
+  Box box;
   LogCapture log;
+  EXPECT_FALSE(surface.addChild(&box));
   EXPECT_TRUE(surface.addChild(&first));
   EXPECT_FALSE(surface.addChild(&second)) << "full";
   EXPECT_FALSE(surface.addChild(&coordinate)) << "another property";
@@ -176,9 +178,12 @@ TEST(NurbsSurfaceSlot, SetReplacesAndReportsWhatItRefuses) {
   EXPECT_EQ(surface.getTexCoord(), &second);
   EXPECT_TRUE(first.getParentList().empty());
   EXPECT_EQ(second.getParentList(), (NodeList{&surface}));
+  Box box;
   EXPECT_FALSE(surface.setChild(&coordinate));
+  EXPECT_FALSE(surface.setChild(&box));
   EXPECT_FALSE(surface.setChild(nullptr));
   EXPECT_EQ(log.lines(), (Lines{"X3D::NurbsSurface::setChild : a node of type Coordinate cannot be a child!",
+                                "X3D::NurbsSurface::setChild : a node of type Box cannot be a child!",
                                 "X3D::NurbsSurface::setChild : cannot add a NULL node!"}));
   EXPECT_EQ(surface.getTexCoord(), &second);
 }
@@ -197,6 +202,13 @@ TEST(NurbsSurfaceSlot, RemoveClearsOnlyTheHeldNodeAndWritesNothing) {
   EXPECT_TRUE(texCoord.getParentList().empty());
   EXPECT_TRUE(surface.getChildList().empty());
   EXPECT_EQ(log.text(), "");
+}
+
+TEST(NurbsSurfaceSlot, ANurbsTextureSurfaceIsTextureCoordinatesForAnyGeometry) {
+  IndexedFaceSet faceSet;
+  NurbsTextureSurface texCoord;
+  EXPECT_TRUE(faceSet.setChild(&texCoord));
+  EXPECT_EQ(faceSet.getTexCoord(), &texCoord);
 }
 
 // ---------------------------------------------------------- TrimmedSurface

@@ -57,7 +57,9 @@ ColorInterpolator::~ColorInterpolator() = default;
 
 X3DAbstractNode* ColorInterpolator::clone() const { return new ColorInterpolator(*this); }
 
-CoordinateInterpolator::CoordinateInterpolator() { defineTypeName(this, "CoordinateInterpolator", "Interpolation", ""); }
+CoordinateInterpolator::CoordinateInterpolator() {
+  defineTypeName(this, "CoordinateInterpolator", "Interpolation", "");
+}
 
 CoordinateInterpolator::CoordinateInterpolator(const MFFloat& key, const MFVec3f& keyValue)
     : KeyValueInterpolator(key, keyValue) {
@@ -70,7 +72,9 @@ CoordinateInterpolator::~CoordinateInterpolator() = default;
 
 X3DAbstractNode* CoordinateInterpolator::clone() const { return new CoordinateInterpolator(*this); }
 
-CoordinateInterpolator2D::CoordinateInterpolator2D() { defineTypeName(this, "CoordinateInterpolator2D", "Interpolation", ""); }
+CoordinateInterpolator2D::CoordinateInterpolator2D() {
+  defineTypeName(this, "CoordinateInterpolator2D", "Interpolation", "");
+}
 
 CoordinateInterpolator2D::CoordinateInterpolator2D(const MFFloat& key, const MFVec2f& keyValue)
     : KeyValueInterpolator(key, keyValue) {
@@ -96,7 +100,9 @@ NormalInterpolator::~NormalInterpolator() = default;
 
 X3DAbstractNode* NormalInterpolator::clone() const { return new NormalInterpolator(*this); }
 
-OrientationInterpolator::OrientationInterpolator() { defineTypeName(this, "OrientationInterpolator", "Interpolation", ""); }
+OrientationInterpolator::OrientationInterpolator() {
+  defineTypeName(this, "OrientationInterpolator", "Interpolation", "");
+}
 
 OrientationInterpolator::OrientationInterpolator(const MFFloat& key, const MFRotation& keyValue)
     : KeyValueInterpolator(key, keyValue) {
@@ -109,7 +115,9 @@ OrientationInterpolator::~OrientationInterpolator() = default;
 
 X3DAbstractNode* OrientationInterpolator::clone() const { return new OrientationInterpolator(*this); }
 
-PositionInterpolator::PositionInterpolator() { defineTypeName(this, "PositionInterpolator", "Interpolation", ""); }
+PositionInterpolator::PositionInterpolator() {
+  defineTypeName(this, "PositionInterpolator", "Interpolation", "");
+}
 
 PositionInterpolator::PositionInterpolator(const MFFloat& key, const MFVec3f& keyValue)
     : KeyValueInterpolator(key, keyValue) {
@@ -122,7 +130,9 @@ PositionInterpolator::~PositionInterpolator() = default;
 
 X3DAbstractNode* PositionInterpolator::clone() const { return new PositionInterpolator(*this); }
 
-PositionInterpolator2D::PositionInterpolator2D() { defineTypeName(this, "PositionInterpolator2D", "Interpolation", ""); }
+PositionInterpolator2D::PositionInterpolator2D() {
+  defineTypeName(this, "PositionInterpolator2D", "Interpolation", "");
+}
 
 PositionInterpolator2D::PositionInterpolator2D(const MFFloat& key, const MFVec2f& keyValue)
     : KeyValueInterpolator(key, keyValue) {

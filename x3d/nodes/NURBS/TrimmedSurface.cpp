@@ -6,9 +6,9 @@ namespace Vorlan::X3D {
 
 const SlotTable<TrimmedSurface>& TrimmedSurface::slots() {
   using Slots = SlotTable<TrimmedSurface>;
-  static const Slots& table =
-      *new Slots("TrimmedSurface", {Slots::list<Contour2D>(&TrimmedSurface::trimmingContour_, Slots::duplicatesRefused),
-                                    Slots::single<NurbsSurface>(&TrimmedSurface::surface_)});
+  static const Slots& table = *new Slots(
+      "TrimmedSurface", {Slots::list<Contour2D>(&TrimmedSurface::trimmingContour_, Slots::duplicatesRefused),
+                         Slots::single<NurbsSurface>(&TrimmedSurface::surface_)});
   return table;
 }
 
