@@ -259,6 +259,8 @@ TEST(TrimmedSurfaceSlots, RemoveLetsAContourGoSoTheReleaserCanFreeIt) {
   trimmed.addChild(&surface);
   LogCapture log;
   EXPECT_FALSE(trimmed.removeChild(&trimmed));
+  EXPECT_FALSE(trimmed.removeChild(nullptr));
+  EXPECT_EQ(trimmed.getChildList(), (NodeList{contour, &surface}));
   EXPECT_TRUE(trimmed.removeChild(contour));
   EXPECT_TRUE(contour->getParentList().empty());
   EXPECT_FALSE(trimmed.removeChild(contour));
