@@ -74,12 +74,15 @@ void Creator::releaseAll() {
 
 void Creator::reset() { releaseAll(); }
 
+void Creator::enterNames(const X3DComponentCreator* componentCreator) {
+  for (const auto& entry : componentCreator->table_)
+    if (entry.second) table_[entry.first] = entry.second.get();
+}
+
 void Creator::rebuildTable() {
   // What the held creators define, each name from the one set last.
   table_.clear();
-  for (const X3DComponentCreator* componentCreator : setOrder_)
-    for (const auto& entry : componentCreator->getCreationDict())
-      if (entry.second) table_[entry.first] = entry.second;
+  for (const X3DComponentCreator* componentCreator : setOrder_) enterNames(componentCreator);
 }
 
 void Creator::setComponentCreator(X3DComponentCreator* componentCreator) {
@@ -108,9 +111,14 @@ void Creator::setComponentCreator(X3DComponentCreator* componentCreator) {
     return c->getName() == component->getName();
   });
   if (held == held_.end()) {
+    // A new component: set last, its names win over the others'.
     held_.push_back(componentCreator);
     componentCreator->addOneActor();
-  } else if (*held != componentCreator) {
+    setOrder_.push_back(componentCreator);
+    enterNames(componentCreator);
+    return;
+  }
+  if (*held != componentCreator) {
     replaced = *held;
     *held = componentCreator;
     componentCreator->addOneActor();

@@ -46,6 +46,8 @@ protected:
   void define(const std::pair<StringType, CreationFunction*>& entry);
 
 private:
+  friend class Creator;
+
   std::map<SFString, std::unique_ptr<CreationFunction>, ltSFString> table_;
 };
 
@@ -83,6 +85,7 @@ private:
 
   /// The function of the first held creator (list order) that has one, or null.
   CreationFunction* getCreationFunctionOf(const SFString& name) const;
+  void enterNames(const X3DComponentCreator* componentCreator);
   void rebuildTable();
   void release(X3DComponentCreator* componentCreator);
   void releaseAll();
