@@ -5,6 +5,8 @@
 #include <vorlan/x3d/nodes/AttributeText.h>
 #include <vorlan/x3d/nodes/ChildSlot.h>
 #include <vorlan/x3d/nodes/ComponentVisitors.h>
+#include <vorlan/x3d/nodes/Creator.h>
+#include <vorlan/x3d/nodes/ComponentCreators.h>
 
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
 #include <vorlan/x3d/nodes/Core/X3DObject.h>
