@@ -1,5 +1,8 @@
 #include <vorlan/x3d/processors/internal/XmlText.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace Vorlan::X3D::xmlText {
 
 namespace {
@@ -35,6 +38,21 @@ std::size_t sequenceLength(const unsigned char* p, const unsigned char* end) {
 bool needsWork(unsigned char c, bool escapeMarkup) {
   if (c < 0x20 || c >= 0x80) return true;
   return escapeMarkup && (c == '&' || c == '<' || c == '>' || c == '"');
+}
+
+/// The first byte from p on below 0x20 or above 0x7F, eight bytes at a time.
+const unsigned char* skipPlainAscii(const unsigned char* p, const unsigned char* end) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t highs = 0x8080808080808080u;
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // A high bit marks a byte >= 0x80 or, for bytes below 0x80, one < 0x20.
+    if ((word | ((word - 0x20 * ones) & ~word)) & highs) break;
+    p += 8;
+  }
+  while (p < end && *p >= 0x20 && *p < 0x80) ++p;
+  return p;
 }
 
 /// Rewrites [p, end) into out; see makeAttributeText.
@@ -88,6 +106,7 @@ bool makeAttributeText(SFString& text, std::size_t from, bool escapeMarkup) {
   const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* end = begin + text.size();
   const unsigned char* p = begin + (from < text.size() ? from : text.size());
+  if (!escapeMarkup) p = skipPlainAscii(p, end);
   while (p < end && !needsWork(*p, escapeMarkup)) ++p;
   if (p == end) return false;
   SFString tail;
