@@ -1,6 +1,8 @@
 #include <vorlan/x3d/processors/SceneSaver.h>
 
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/ProcessHistory.h>
@@ -9,6 +11,7 @@
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
 #include <vorlan/x3d/processors/internal/FileReplacement.h>
+#include <vorlan/x3d/processors/internal/NodeSet.h>
 #include <vorlan/x3d/processors/internal/SceneSaverWalker.h>
 #include <vorlan/x3d/processors/internal/XmlText.h>
 
@@ -218,7 +221,20 @@ void SceneSaverWriteCoreVisitor::leaveX3DNode(X3DAbstractNode* node) {
 
 // --- State ------------------------------------------------------------------
 
-SceneSaverStateVariables::SceneSaverStateVariables() : tab_("  ") {}
+struct SceneSaverStateVariables::Tables {
+  /// The nodes met in the current pass.
+  NodeSet nodes;
+  /// Each name in use with the number of times it is listed.
+  std::unordered_map<SFString, std::uint64_t> names;
+  /// The Get pass's record: storable name -> the first node carrying it, the
+  /// later nodes carrying a taken name, the nodes in the order the walk left them.
+  std::unordered_map<SFString, X3DNode*> owners;
+  std::unordered_set<X3DNode*> duplicates;
+  std::unordered_map<SFString, unsigned long> suffixes;
+  std::vector<X3DNode*> leftNodes;
+};
+
+SceneSaverStateVariables::SceneSaverStateVariables() : tab_("  "), tables_(new Tables) {}
 
 SceneSaverStateVariables::~SceneSaverStateVariables() = default;
 
@@ -231,17 +247,12 @@ void SceneSaverStateVariables::finish() {
   output_.clear();
   openingLines_.clear();
   hasUSE_.clear();
-  nodes_.clear();
-  names_.clear();
-  owners_.clear();
-  duplicates_.clear();
-  suffixes_.clear();
-  leftNodes_.clear();
+  tables_.reset(new Tables);
   generatedLookAlike_ = false;
   replaced_ = false;
 }
 
-void SceneSaverStateVariables::initNodes() { nodes_.clear(); }
+void SceneSaverStateVariables::initNodes() { tables_->nodes.clear(); }
 
 void SceneSaverStateVariables::newLine() {
   ++lineIndex_;
@@ -276,18 +287,18 @@ void SceneSaverStateVariables::addTab() { tab_ += "  "; }
 
 void SceneSaverStateVariables::removeTab() { tab_.erase(0, 2); }
 
-bool SceneSaverStateVariables::findNode(X3DAbstractNode* node) const { return nodes_.count(node) != 0; }
+bool SceneSaverStateVariables::findNode(X3DAbstractNode* node) const { return tables_->nodes.contains(node); }
 
-void SceneSaverStateVariables::addNode(X3DAbstractNode* node) { nodes_.insert(node); }
+void SceneSaverStateVariables::addNode(X3DAbstractNode* node) { tables_->nodes.insert(node); }
 
 void SceneSaverStateVariables::addName(const SFString& name) {
-  std::uint64_t& count = names_[name];
+  std::uint64_t& count = tables_->names[name];
   count = saturatedSum(count, 1);
 }
 
 std::uint64_t SceneSaverStateVariables::countOf(const SFString& name) const {
-  auto it = names_.find(name);
-  return it == names_.end() ? 0 : it->second;
+  auto it = tables_->names.find(name);
+  return it == tables_->names.end() ? 0 : it->second;
 }
 
 SFString SceneSaverStateVariables::generateName() {
@@ -304,12 +315,14 @@ SFString SceneSaverStateVariables::generateName() {
   }
 }
 
+void SceneSaverStateVariables::addLeftNode(X3DNode* node) { tables_->leftNodes.push_back(node); }
+
 void SceneSaverStateVariables::recordName(X3DNode* node) {
   SFString name = xmlText::storableText(node->getName());
   if (name.compare(0, sizeof generatedPrefix - 1, generatedPrefix) == 0) generatedLookAlike_ = true;
   addName(name);
-  auto owner = owners_.emplace(name, node);
-  if (!owner.second && owner.first->second != node) duplicates_.insert(node);
+  auto owner = tables_->owners.emplace(name, node);
+  if (!owner.second && owner.first->second != node) tables_->duplicates.insert(node);
 }
 
 void SceneSaverStateVariables::countNamePaths() {
@@ -319,8 +332,8 @@ void SceneSaverStateVariables::countNamePaths() {
   // The reverse of the order the walk left the nodes is a topological order:
   // every parent comes before its children.
   std::unordered_map<X3DAbstractNode*, std::uint64_t> paths;
-  if (!leftNodes_.empty()) paths[leftNodes_.back()] = 1;
-  for (auto it = leftNodes_.rbegin(); it != leftNodes_.rend(); ++it) {
+  if (!tables_->leftNodes.empty()) paths[tables_->leftNodes.back()] = 1;
+  for (auto it = tables_->leftNodes.rbegin(); it != tables_->leftNodes.rend(); ++it) {
     X3DNode* node = *it;
     const std::uint64_t count = paths[node];
     for (X3DAbstractNode* child : node->getChildList())
@@ -328,7 +341,7 @@ void SceneSaverStateVariables::countNamePaths() {
     if (count > 1 && !node->getName().empty()) {
       SFString name = xmlText::storableText(node->getName());
       if (name.compare(0, sizeof generatedPrefix - 1, generatedPrefix) == 0) {
-        std::uint64_t& listed = names_[name];
+        std::uint64_t& listed = tables_->names[name];
         listed = saturatedSum(listed, count - 1);
       }
     }
@@ -340,12 +353,12 @@ SFString SceneSaverStateVariables::nameFor(X3DNode* node) {
   if (name.empty()) return node->getParentCount() >= 2 ? generateName() : SFString();
   SFString stored = xmlText::storableText(name);
   if (stored != name) replaced_ = true;
-  if (duplicates_.count(node)) return distinctName(stored);
+  if (tables_->duplicates.count(node)) return distinctName(stored);
   return stored != name ? stored : SFString();
 }
 
 SFString SceneSaverStateVariables::distinctName(const SFString& base) {
-  unsigned long& suffix = suffixes_[base];
+  unsigned long& suffix = tables_->suffixes[base];
   for (;;) {
     SFString candidate = base + "_" + SFString::number(++suffix);
     if (countOf(candidate) == 0) {

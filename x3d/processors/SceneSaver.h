@@ -2,8 +2,7 @@
 #define VORLAN_X3D_PROCESSORS_SCENESAVER_H
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
+#include <memory>
 #include <vector>
 
 #include <vorlan/core/MFTypes.h>
@@ -135,7 +134,7 @@ public:
   /// Records a named node met first by the Get pass.
   void recordName(X3DNode* node);
   /// Appends a node left by the Get pass.
-  void addLeftNode(X3DNode* node) { leftNodes_.push_back(node); }
+  void addLeftNode(X3DNode* node);
   /// After the Get pass: lists each name once for every path to its node, as a
   /// walk through every path would list it.
   void countNamePaths();
@@ -146,6 +145,8 @@ public:
   bool hasReplacement() const { return replaced_; }
 
 private:
+  struct Tables;
+
   /// A name "base_k" that is not in use.
   SFString distinctName(const SFString& base);
   std::uint64_t countOf(const SFString& name) const;
@@ -155,18 +156,11 @@ private:
   SFString tab_;
   std::vector<int> openingLines_;
   std::vector<bool> hasUSE_;
-  std::unordered_set<X3DAbstractNode*> nodes_;
-  std::unordered_map<SFString, std::uint64_t> names_;
   unsigned int nameCounter_ = 0;
-
-  // The Get pass's record: storable name -> the first node carrying it, the
-  // later nodes carrying a taken name, the nodes in the order the walk left them.
-  std::unordered_map<SFString, X3DNode*> owners_;
-  std::unordered_set<X3DNode*> duplicates_;
-  std::unordered_map<SFString, unsigned long> suffixes_;
-  std::vector<X3DNode*> leftNodes_;
   bool generatedLookAlike_ = false;
   bool replaced_ = false;
+  // The node list, the names in use and the Get pass's record.
+  std::unique_ptr<Tables> tables_;
 };
 
 }  // namespace Vorlan::X3D
