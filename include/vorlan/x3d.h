@@ -18,6 +18,9 @@
 #include <vorlan/x3d/nodes/Grouping/Switch.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
 
+#include <vorlan/x3d/nodes/Networking/Inline.h>
+#include <vorlan/x3d/nodes/Navigation/Collision.h>
+
 #include <vorlan/x3d/nodes/Rendering/X3DGeometricPropertyNode.h>
 #include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Rendering/Color.h>
