@@ -21,6 +21,14 @@
 #include <vorlan/x3d/nodes/Networking/Inline.h>
 #include <vorlan/x3d/nodes/Navigation/Collision.h>
 
+#include <vorlan/x3d/nodes/Shape/X3DShapeNode.h>
+#include <vorlan/x3d/nodes/Shape/Shape.h>
+#include <vorlan/x3d/nodes/Shape/X3DAppearanceNode.h>
+#include <vorlan/x3d/nodes/Shape/Appearance.h>
+#include <vorlan/x3d/nodes/Shape/Material.h>
+#include <vorlan/x3d/nodes/Shape/FillProperties.h>
+#include <vorlan/x3d/nodes/Shape/LineProperties.h>
+
 #include <vorlan/x3d/nodes/Rendering/X3DGeometricPropertyNode.h>
 #include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Rendering/Color.h>
@@ -28,5 +36,9 @@
 #include <vorlan/x3d/nodes/Rendering/Normal.h>
 
 #include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
+#include <vorlan/x3d/nodes/Texturing/X3DTextureNode.h>
+#include <vorlan/x3d/nodes/Texturing/ImageTexture.h>
+#include <vorlan/x3d/nodes/Texturing/X3DTextureTransformNode.h>
+#include <vorlan/x3d/nodes/Texturing/TextureTransform.h>
 
 #endif
