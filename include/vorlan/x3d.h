@@ -29,6 +29,11 @@
 #include <vorlan/x3d/nodes/Shape/FillProperties.h>
 #include <vorlan/x3d/nodes/Shape/LineProperties.h>
 
+#include <vorlan/x3d/nodes/Lighting/X3DLightNode.h>
+#include <vorlan/x3d/nodes/Lighting/DirectionalLight.h>
+#include <vorlan/x3d/nodes/Lighting/PointLight.h>
+#include <vorlan/x3d/nodes/Lighting/SpotLight.h>
+
 #include <vorlan/x3d/nodes/Rendering/X3DGeometricPropertyNode.h>
 #include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Rendering/Color.h>
