@@ -90,6 +90,25 @@ void BM_WriteDefaultTransform(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteDefaultTransform);
 
+// A mesh's index list as the reader hands it over: read, closed with -1 and
+// stored through the setter (quads, each ended by -1, the last one open).
+void BM_LoadIndexedFaceSet(benchmark::State& state) {
+  const auto faces = static_cast<int>(state.range(0));
+  SFString coordIndex;
+  for (int f = 0; f < faces; ++f) {
+    for (int k = 0; k < 4; ++k) coordIndex += std::to_string(4 * f + k) + " ";
+    if (f + 1 < faces) coordIndex += "-1 ";
+  }
+  const Element element({{"solid", "false"}, {"coordIndex", coordIndex}});
+  X3D::IndexedFaceSet node;
+  for (auto _ : state) {
+    node.load(&element);
+    benchmark::DoNotOptimize(node.getCoordIndex().data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(coordIndex.size()));
+}
+BENCHMARK(BM_LoadIndexedFaceSet)->Arg(1000)->Arg(100000);
+
 // Children attached with setChild, as the reader does, then destroyed first to
 // last; each asks the group to drop it.
 void BM_AttachAndDestroyChildren(benchmark::State& state) {

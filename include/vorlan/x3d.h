@@ -39,6 +39,16 @@
 #include <vorlan/x3d/nodes/Rendering/Color.h>
 #include <vorlan/x3d/nodes/Rendering/Coordinate.h>
 #include <vorlan/x3d/nodes/Rendering/Normal.h>
+#include <vorlan/x3d/nodes/Rendering/X3DComposedGeometryNode.h>
+#include <vorlan/x3d/nodes/Rendering/TriangleSet.h>
+#include <vorlan/x3d/nodes/Rendering/IndexedLineSet.h>
+#include <vorlan/x3d/nodes/Rendering/PointSet.h>
+
+#include <vorlan/x3d/nodes/Geometry3D/IndexedFaceSet.h>
+#include <vorlan/x3d/nodes/Geometry3D/Box.h>
+#include <vorlan/x3d/nodes/Geometry3D/Cone.h>
+#include <vorlan/x3d/nodes/Geometry3D/Cylinder.h>
+#include <vorlan/x3d/nodes/Geometry3D/Sphere.h>
 
 #include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
 #include <vorlan/x3d/nodes/Texturing/X3DTextureNode.h>

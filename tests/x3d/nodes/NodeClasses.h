@@ -109,6 +109,20 @@ inline const std::vector<NodeClass>& nodeClasses() {
       abstractClass<X3DTextureCoordinateNode>("X3DTextureCoordinateNode", "Texturing",
                                               "X3DGeometricPropertyNode"),
       concreteClass<TextureCoordinate>("TextureCoordinate", "Texturing", "X3DTextureCoordinateNode"),
+      // Geometry
+      abstractClass<X3DGeometryNode>("X3DGeometryNode", "Rendering", "X3DNode"),
+      abstractClass<X3DGeometry3DNode>("X3DGeometry3DNode", "Rendering", "X3DGeometryNode"),
+      abstractClass<X3DComposedGeometryNode>("X3DComposedGeometryNode", "Rendering", "X3DGeometry3DNode"),
+      concreteClass<IndexedFaceSet>("IndexedFaceSet", "Geometry3D", "X3DComposedGeometryNode"),
+      concreteClass<TriangleSet>("TriangleSet", "Rendering", "X3DComposedGeometryNode"),
+      concreteClass<TriangleFanSet>("TriangleFanSet", "Rendering", "X3DComposedGeometryNode"),
+      concreteClass<TriangleStripSet>("TriangleStripSet", "Rendering", "X3DComposedGeometryNode"),
+      concreteClass<IndexedLineSet>("IndexedLineSet", "Rendering", "X3DGeometryNode"),
+      concreteClass<PointSet>("PointSet", "Rendering", "X3DGeometryNode"),
+      concreteClass<Box>("Box", "Geometry3D", "X3DGeometry3DNode"),
+      concreteClass<Cone>("Cone", "Geometry3D", "X3DGeometry3DNode"),
+      concreteClass<Cylinder>("Cylinder", "Geometry3D", "X3DGeometry3DNode"),
+      concreteClass<Sphere>("Sphere", "Geometry3D", "X3DGeometry3DNode"),
   };
   return classes;
 }
