@@ -94,6 +94,23 @@ TEST(ShapeSlots, SetChildReplacesTheGeometryAndTheOldOneLosesTheShape) {
   EXPECT_TRUE(shape.getChildList().empty());
 }
 
+TEST(ShapeSlots, ABoxSetAfterAFaceSetIsTheGeometry) {
+  Shape shape;
+  IndexedFaceSet faces;
+  Box box;
+  Coordinate coordinate;
+  faces.addChild(&coordinate);
+  LogCapture log;
+  EXPECT_TRUE(shape.setChild(&faces));
+  EXPECT_TRUE(shape.setChild(&box));
+  EXPECT_FALSE(shape.addChild(&faces)) << "the full geometry slot decides";
+  EXPECT_EQ(shape.getGeometry(), &box);
+  EXPECT_TRUE(faces.getParentList().empty());
+  EXPECT_EQ(box.getParentList(), (NodeList{&shape}));
+  EXPECT_FALSE(shape.setChild(&coordinate)) << "a property node is no geometry";
+  EXPECT_EQ(log.lines(), (Lines{"X3D::X3DShapeNode::setChild : a node of type Coordinate cannot be a child!"}));
+}
+
 TEST(ShapeSlots, RefuseOtherNodesWithTheShapeNodeMessages) {
   Shape shape;
   Material material;
