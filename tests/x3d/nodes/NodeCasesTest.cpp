@@ -104,6 +104,7 @@ const Case cases[] = {
     {"ImageTexture", {{"repeatT", "no"}}, R"( repeatT="FALSE")"},
     {"ImageTexture", {{"repeatS", "TRUE"}, {"repeatT", "true"}, {"url", ""}}, ""},
     {"X3DTexture2DNode", {{"repeatT", "False"}, {"url", R"("wood.jpg")"}}, R"( repeatT="FALSE")"},
+    {"X3DTexture2DNode", {{"repeatS", "TRUE"}, {"repeatT", "TRUE"}}, ""},
     {"X3DTextureNode", {{"repeatS", "FALSE"}}, ""},
     {"TextureTransform", {{"scale", "2 1"}}, R"( scale="2 1")"},
     {"TextureTransform",
@@ -111,6 +112,8 @@ const Case cases[] = {
      R"( center="0.5 0.5" rotation="1.5" scale="2 2" translation="1 0")"},
     {"TextureTransform", {{"center", "0 0"}, {"rotation", "0"}, {"scale", "1 1"}, {"translation", "0 0"}}, ""},
     {"X3DTextureTransform2DNode", {{"rotation", "-0.5"}}, R"( rotation="-0.5")"},
+    {"X3DTextureTransform2DNode",
+     {{"center", "0 0"}, {"rotation", "0"}, {"scale", "1 1"}, {"translation", "0 0"}}, ""},
     {"X3DTextureTransformNode", {{"rotation", "1"}}, ""},
     // Lighting: the base's fields first, then the light's own.
     {"X3DLightNode",
