@@ -56,4 +56,18 @@
 #include <vorlan/x3d/nodes/Texturing/X3DTextureTransformNode.h>
 #include <vorlan/x3d/nodes/Texturing/TextureTransform.h>
 
+#include <vorlan/x3d/nodes/Interpolation/X3DInterpolatorNode.h>
+#include <vorlan/x3d/nodes/Interpolation/Interpolators.h>
+
+#include <vorlan/x3d/nodes/NURBS/X3DParametricGeometryNode.h>
+#include <vorlan/x3d/nodes/NURBS/Contour2D.h>
+#include <vorlan/x3d/nodes/NURBS/ContourPolyline2D.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsCurve.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsCurve2D.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsGroup.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsPositionInterpolator.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsSurface.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsTextureSurface.h>
+#include <vorlan/x3d/nodes/NURBS/TrimmedSurface.h>
+
 #endif

@@ -123,6 +123,28 @@ inline const std::vector<NodeClass>& nodeClasses() {
       concreteClass<Cone>("Cone", "Geometry3D", "X3DGeometry3DNode"),
       concreteClass<Cylinder>("Cylinder", "Geometry3D", "X3DGeometry3DNode"),
       concreteClass<Sphere>("Sphere", "Geometry3D", "X3DGeometry3DNode"),
+      // Interpolation
+      abstractClass<X3DInterpolatorNode>("X3DInterpolatorNode", "Interpolation", "X3DChildNode"),
+      concreteClass<ColorInterpolator>("ColorInterpolator", "Interpolation", "X3DInterpolatorNode"),
+      concreteClass<CoordinateInterpolator>("CoordinateInterpolator", "Interpolation", "X3DInterpolatorNode"),
+      concreteClass<CoordinateInterpolator2D>("CoordinateInterpolator2D", "Interpolation",
+                                              "X3DInterpolatorNode"),
+      concreteClass<NormalInterpolator>("NormalInterpolator", "Interpolation", "X3DInterpolatorNode"),
+      concreteClass<OrientationInterpolator>("OrientationInterpolator", "Interpolation", "X3DInterpolatorNode"),
+      concreteClass<PositionInterpolator>("PositionInterpolator", "Interpolation", "X3DInterpolatorNode"),
+      concreteClass<PositionInterpolator2D>("PositionInterpolator2D", "Interpolation", "X3DInterpolatorNode"),
+      concreteClass<ScalarInterpolator>("ScalarInterpolator", "Interpolation", "X3DInterpolatorNode"),
+      // NURBS
+      abstractClass<X3DParametricGeometryNode>("X3DParametricGeometryNode", "NURBS", "X3DGeometryNode"),
+      concreteClass<Contour2D>("Contour2D", "NURBS", "X3DGroupingNode"),
+      concreteClass<ContourPolyline2D>("ContourPolyline2D", "NURBS", "X3DParametricGeometryNode"),
+      concreteClass<NurbsCurve>("NurbsCurve", "NURBS", "X3DParametricGeometryNode"),
+      concreteClass<NurbsCurve2D>("NurbsCurve2D", "NURBS", "X3DParametricGeometryNode"),
+      concreteClass<NurbsGroup>("NurbsGroup", "NURBS", "X3DGroupingNode"),
+      concreteClass<NurbsPositionInterpolator>("NurbsPositionInterpolator", "NURBS", "X3DInterpolatorNode"),
+      concreteClass<NurbsSurface>("NurbsSurface", "NURBS", "X3DParametricGeometryNode"),
+      concreteClass<NurbsTextureSurface>("NurbsTextureSurface", "NURBS", "X3DTextureCoordinateNode"),
+      concreteClass<TrimmedSurface>("TrimmedSurface", "NURBS", "X3DParametricGeometryNode"),
   };
   return classes;
 }
