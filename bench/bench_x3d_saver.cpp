@@ -21,31 +21,6 @@ namespace {
 
 using namespace Vorlan;
 
-// A shape stand-in: one geometry child, as a Shape holds it.
-class Holder : public X3D::X3DChildNode {
-public:
-  Holder() { defineTypeName(this, "Shape", "Shape", ""); }
-  explicit Holder(X3D::X3DNode* geometry) : Holder() {
-    geometry_ = geometry;
-    addParentToChild(this, geometry);
-  }
-  ~Holder() override {
-    if (geometry_) removeParentFromChild(this, geometry_);
-  }
-  X3DAbstractNodeList getChildList() override {
-    return geometry_ ? X3DAbstractNodeList{geometry_} : X3DAbstractNodeList{};
-  }
-  bool removeChild(X3DAbstractNode* const& node) override {
-    if (!node || node != geometry_) return false;
-    removeParentFromChild(this, geometry_);
-    geometry_ = nullptr;
-    return true;
-  }
-
-private:
-  X3D::X3DNode* geometry_ = nullptr;
-};
-
 class Folder {
 public:
   Folder() {
@@ -65,6 +40,12 @@ private:
 long fileSize(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
+}
+
+X3D::Shape* shapeOf(X3D::X3DGeometryNode* geometry) {
+  auto* shape = new X3D::Shape;
+  shape->setGeometry(geometry);
+  return shape;
 }
 
 void save(benchmark::State& state, X3D::Scene* scene, double nodes) {
@@ -99,7 +80,7 @@ void BM_SaveLargeMesh(benchmark::State& state) {
   faces->setCoord(new X3D::Coordinate(points));
   faces->setCoordIndex(index);
   auto* scene = new X3D::Scene;
-  scene->addChild(new Holder(faces));
+  scene->addChild(shapeOf(faces));
   save(state, scene, 4);
 }
 BENCHMARK(BM_SaveLargeMesh)->Arg(500)->Arg(707)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -113,7 +94,7 @@ void BM_SaveManyNodes(benchmark::State& state) {
     transform->setTranslation(SFVec3f(0.5f * i, 0.25f * (i % 100), -1.5f));
     transform->setRotation(SFRotation(0, 1, 0, 0.001f * i));
     transform->setName("T" + std::to_string(i));
-    transform->addChild(new Holder(new X3D::Box(SFVec3f(1, 2, 0.5f))));
+    transform->addChild(shapeOf(new X3D::Box(SFVec3f(1, 2, 0.5f))));
     scene->addChild(transform);
   }
   save(state, scene, 3.0 * count + 1);
@@ -124,7 +105,7 @@ BENCHMARK(BM_SaveManyNodes)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark:
 void BM_SaveManyUses(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   auto* scene = new X3D::Scene;
-  auto* shared = new Holder(new X3D::Box(SFVec3f(1, 2, 0.5f)));
+  auto* shared = shapeOf(new X3D::Box(SFVec3f(1, 2, 0.5f)));
   for (int i = 0; i < count; ++i) {
     auto* transform = new X3D::Transform;
     transform->setTranslation(SFVec3f(0.5f * i, 0, 0));
