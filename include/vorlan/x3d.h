@@ -26,4 +26,10 @@
 
 #include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
 
+// Reading X3D files.
+#include <vorlan/x3d/processors/X3DXmlLoader.h>
+#include <vorlan/x3d/processors/XercesLoader.h>
+#include <vorlan/x3d/processors/FileValidator.h>
+#include <vorlan/x3d/processors/X3DLoader.h>
+
 #endif
