@@ -90,6 +90,56 @@ void BM_WriteDefaultTransform(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteDefaultTransform);
 
+// A mesh's index list as the reader hands it over: read, closed with -1 and
+// stored through the setter (quads, each ended by -1, the last one open).
+void BM_LoadIndexedFaceSet(benchmark::State& state) {
+  const auto faces = static_cast<int>(state.range(0));
+  SFString coordIndex;
+  for (int f = 0; f < faces; ++f) {
+    for (int k = 0; k < 4; ++k) coordIndex += std::to_string(4 * f + k) + " ";
+    if (f + 1 < faces) coordIndex += "-1 ";
+  }
+  const Element element({{"solid", "false"}, {"coordIndex", coordIndex}});
+  X3D::IndexedFaceSet node;
+  for (auto _ : state) {
+    node.load(&element);
+    benchmark::DoNotOptimize(node.getCoordIndex().data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(coordIndex.size()));
+}
+BENCHMARK(BM_LoadIndexedFaceSet)->Arg(1000)->Arg(100000);
+
+// A NURBS surface's weights and knots, read in double precision.
+void BM_LoadNurbsSurfaceWeights(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  SFString weights;
+  for (int k = 0; k < count; ++k) weights += std::to_string(1.0 / (k + 3)) + "123456 ";
+  const Element element({{"uDimension", "10"}, {"weight", weights}, {"uKnot", weights}});
+  X3D::NurbsSurface node;
+  for (auto _ : state) {
+    node.load(&element);
+    benchmark::DoNotOptimize(node.getWeight().data());
+  }
+  state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(weights.size()));
+}
+BENCHMARK(BM_LoadNurbsSurfaceWeights)->Arg(1000)->Arg(100000);
+
+// The same lists written with 15 significant digits.
+void BM_WriteNurbsSurfaceWeights(benchmark::State& state) {
+  MFDouble weights(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t k = 0; k < weights.size(); ++k) weights[k] = 1.0 / static_cast<double>(k + 3);
+  X3D::NurbsSurface node;
+  node.setWeight(weights);
+  node.setUKnot(weights);
+  for (auto _ : state) {
+    SFString out;
+    node.write(out);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
+}
+BENCHMARK(BM_WriteNurbsSurfaceWeights)->Arg(1000)->Arg(100000);
+
 // Children attached with setChild, as the reader does, then destroyed first to
 // last; each asks the group to drop it.
 void BM_AttachAndDestroyChildren(benchmark::State& state) {

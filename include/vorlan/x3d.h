@@ -5,6 +5,8 @@
 #include <vorlan/x3d/nodes/AttributeText.h>
 #include <vorlan/x3d/nodes/ChildSlot.h>
 #include <vorlan/x3d/nodes/ComponentVisitors.h>
+#include <vorlan/x3d/nodes/Creator.h>
+#include <vorlan/x3d/nodes/ComponentCreators.h>
 
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
 #include <vorlan/x3d/nodes/Core/X3DObject.h>
@@ -23,8 +25,32 @@
 #include <vorlan/x3d/nodes/Rendering/Color.h>
 #include <vorlan/x3d/nodes/Rendering/Coordinate.h>
 #include <vorlan/x3d/nodes/Rendering/Normal.h>
+#include <vorlan/x3d/nodes/Rendering/X3DComposedGeometryNode.h>
+#include <vorlan/x3d/nodes/Rendering/TriangleSet.h>
+#include <vorlan/x3d/nodes/Rendering/IndexedLineSet.h>
+#include <vorlan/x3d/nodes/Rendering/PointSet.h>
+
+#include <vorlan/x3d/nodes/Geometry3D/IndexedFaceSet.h>
+#include <vorlan/x3d/nodes/Geometry3D/Box.h>
+#include <vorlan/x3d/nodes/Geometry3D/Cone.h>
+#include <vorlan/x3d/nodes/Geometry3D/Cylinder.h>
+#include <vorlan/x3d/nodes/Geometry3D/Sphere.h>
 
 #include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
+
+#include <vorlan/x3d/nodes/Interpolation/X3DInterpolatorNode.h>
+#include <vorlan/x3d/nodes/Interpolation/Interpolators.h>
+
+#include <vorlan/x3d/nodes/NURBS/X3DParametricGeometryNode.h>
+#include <vorlan/x3d/nodes/NURBS/Contour2D.h>
+#include <vorlan/x3d/nodes/NURBS/ContourPolyline2D.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsCurve.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsCurve2D.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsGroup.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsPositionInterpolator.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsSurface.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsTextureSurface.h>
+#include <vorlan/x3d/nodes/NURBS/TrimmedSurface.h>
 
 // Reading X3D files.
 #include <vorlan/x3d/processors/X3DXmlLoader.h>

@@ -4,7 +4,7 @@
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/processors/FileValidator.h>
 #include <vorlan/x3d/processors/XercesLoader.h>
-#include <vorlan/x3d/processors/internal/CreatorStandIn.h>
+#include <vorlan/x3d/nodes/Creator.h>
 
 namespace Vorlan {
 

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <vorlan/core/SFType.h>
 #include <vorlan/core/Visitor.h>
+#include <vorlan/core/X3DProcessor.h>
+#include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/ComponentVisitors.h>
 #include <vorlan/x3d/nodes/Grouping/Group.h>
+#include <vorlan/x3d/nodes/Grouping/Switch.h>
+#include <vorlan/x3d/nodes/Grouping/Transform.h>
 #include <vorlan/x3d/nodes/Rendering/Coordinate.h>
 
 #include "support/Capture.h"
@@ -33,7 +40,65 @@ public:
   static void enter(X3DAbstractNode*) { entered = 3; }
 };
 
+// A processor built on the bases: lists the nodes it enters and leaves, and does
+// not descend below a Switch.
+std::vector<std::string> listed;
+
+class ListerCoreVisitor : public CoreVisitor {
+public:
+  ListerCoreVisitor() { define(makeTypedEntry<Scene, EnterFunction>(&enterScene)); }
+  static void enterScene(X3DAbstractNode*) { listed.push_back("scene"); }
+};
+
+class ListerGroupingVisitor : public GroupingVisitor {
+public:
+  ListerGroupingVisitor() {
+    define(makeTypedEntry<X3DGroupingNode, EnterFunction>(&enterX3DGroupingNode));
+    define(makeTypedEntry<Switch, WalkOnFunction>(&walkOnSwitch));
+    define(makeTypedEntry<Transform, LeaveFunction>(&leaveTransform));
+  }
+  static void enterX3DGroupingNode(X3DAbstractNode* node) {
+    listed.push_back(node->getTypeName() + " " + node->getName());
+  }
+  static bool walkOnSwitch(X3DAbstractNode*, X3DAbstractNode*) { return false; }
+  static void leaveTransform(X3DAbstractNode* node) { listed.push_back("left " + node->getName()); }
+};
+
+class Lister : public X3DOnePassProcessor {
+public:
+  Lister() {
+    setGraphTraversal(new DFSGraphTraversal);
+    getGraphTraversal()->setComponentVisitor(new ListerCoreVisitor);
+    getGraphTraversal()->setComponentVisitor(new ListerGroupingVisitor);
+  }
+  std::vector<std::string> list(X3DAbstractNode* root) {
+    listed.clear();
+    getGraphTraversal()->traverse(root);
+    return listed;
+  }
+};
+
 }  // namespace
+
+TEST(X3DComponentVisitors, AProcessorBuiltOnTheBasesWalksAnX3DGraph) {
+  Scene scene;
+  Transform transform;
+  Group group, hidden;
+  Switch choice;
+  transform.setName("T");
+  group.setName("G");
+  choice.setName("S");
+  hidden.setName("H");
+  scene.addChild(&transform);
+  transform.addChild(&group);
+  transform.addChild(&choice);
+  choice.addChild(&hidden);
+  vorlan_test::LogCapture log;
+  Lister lister;
+  EXPECT_EQ(lister.list(&scene),
+            (std::vector<std::string>{"scene", "Transform T", "Group G", "Switch S", "left T"}));
+  EXPECT_EQ(log.text(), "");
+}
 
 TEST(X3DComponentVisitors, EachBaseDeclaresItsComponentOfTheX3DSceneGraph) {
   const struct {

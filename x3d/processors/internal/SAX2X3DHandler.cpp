@@ -9,7 +9,7 @@
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
-#include <vorlan/x3d/processors/internal/CreatorStandIn.h>
+#include <vorlan/x3d/nodes/Creator.h>
 #include <vorlan/x3d/processors/internal/XercesFileElement.h>
 #include <vorlan/x3d/processors/internal/XercesText.h>
 

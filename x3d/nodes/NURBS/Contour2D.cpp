@@ -1,0 +1,28 @@
+#include <vorlan/x3d/nodes/NURBS/Contour2D.h>
+
+#include <vorlan/x3d/nodes/NURBS/ContourPolyline2D.h>
+#include <vorlan/x3d/nodes/NURBS/NurbsCurve2D.h>
+#include <vorlan/x3d/nodes/internal/SlotTable.h>
+
+namespace Vorlan::X3D {
+
+const SlotTable<Contour2D>& Contour2D::slots() {
+  using Slots = SlotTable<Contour2D>;
+  static const Slots& table =
+      *new Slots("Contour2D", {Slots::list<ContourPolyline2D, NurbsCurve2D>(&Contour2D::children_)});
+  return table;
+}
+
+Contour2D::Contour2D() { defineTypeName(this, "Contour2D", "NURBS", ""); }
+
+Contour2D::Contour2D(const Contour2D& other) = default;
+
+Contour2D::~Contour2D() = default;
+
+X3DAbstractNode* Contour2D::clone() const { return new Contour2D(*this); }
+
+bool Contour2D::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
+
+bool Contour2D::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
+
+}  // namespace Vorlan::X3D

@@ -1,0 +1,39 @@
+#include <vorlan/x3d/nodes/NURBS/TrimmedSurface.h>
+
+#include <vorlan/x3d/nodes/internal/SlotTable.h>
+
+namespace Vorlan::X3D {
+
+const SlotTable<TrimmedSurface>& TrimmedSurface::slots() {
+  using Slots = SlotTable<TrimmedSurface>;
+  static const Slots& table = *new Slots(
+      "TrimmedSurface", {Slots::list<Contour2D>(&TrimmedSurface::trimmingContour_, Slots::duplicatesRefused),
+                         Slots::single<NurbsSurface>(&TrimmedSurface::surface_)});
+  return table;
+}
+
+TrimmedSurface::TrimmedSurface() { defineTypeName(this, "TrimmedSurface", "NURBS", ""); }
+
+TrimmedSurface::TrimmedSurface(NurbsSurface* surface) {
+  surface_.set(surface);
+  defineTypeName(this, "TrimmedSurface", "NURBS", "");
+}
+
+TrimmedSurface::TrimmedSurface(const TrimmedSurface& other)
+    : X3DParametricGeometryNode(other),
+      trimmingContour_(this, other.trimmingContour_),
+      surface_(this, other.surface_) {}
+
+TrimmedSurface::~TrimmedSurface() = default;
+
+X3DAbstractNode* TrimmedSurface::clone() const { return new TrimmedSurface(*this); }
+
+X3DAbstractNodeList TrimmedSurface::getChildList() { return slots().childList(*this); }
+
+bool TrimmedSurface::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
+
+bool TrimmedSurface::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
+
+bool TrimmedSurface::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+
+}  // namespace Vorlan::X3D
