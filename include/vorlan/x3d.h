@@ -72,6 +72,12 @@
 #include <vorlan/x3d/nodes/NURBS/NurbsTextureSurface.h>
 #include <vorlan/x3d/nodes/NURBS/TrimmedSurface.h>
 
+// Reading X3D files.
+#include <vorlan/x3d/processors/X3DXmlLoader.h>
+#include <vorlan/x3d/processors/XercesLoader.h>
+#include <vorlan/x3d/processors/FileValidator.h>
+#include <vorlan/x3d/processors/X3DLoader.h>
+
 // Writing X3D files and expanding Inline nodes.
 #include <vorlan/x3d/processors/SceneSaver.h>
 

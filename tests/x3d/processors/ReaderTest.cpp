@@ -1,0 +1,420 @@
+// The XML reader: the graph it builds from a file, the per-document rules
+// (DEF/USE, skipping, history), and what it refuses.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vorlan/x3d.h>
+
+#include "support/Capture.h"
+#include "support/TempDir.h"
+#include "x3d/processors/ReaderTestSupport.h"
+
+using namespace Vorlan;
+using namespace vorlan_test;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Reads with the parser's validation flag only (no file validator).
+X3D::Scene* read(X3D::Loader& loader, const std::string& file, bool validation = false) {
+  return loader.getXmlLoader()->load(file.c_str(), validation);
+}
+
+std::vector<std::pair<std::string, std::string>> historyOf(X3D::Scene* scene) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& entry : scene->getProcessHistory().getProcessMap())
+    entries.emplace_back(entry.first, entry.second);
+  return entries;
+}
+
+class Reader : public ::testing::Test {
+protected:
+  void SetUp() override { baseline_ = liveX3DNodes(); }
+  // Every test must leave no node behind.
+  void TearDown() override { EXPECT_EQ(liveX3DNodes(), baseline_); }
+
+  X3D::Loader loader_;
+  int baseline_ = 0;
+};
+
+}  // namespace
+
+TEST_F(Reader, HeadMetasWithContentAndDateBecomeTheSceneHistory) {
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("history.x3d"));
+  ASSERT_NE(scene, nullptr);
+  // Dates pass through loadTime and come back in their stored layout.
+  EXPECT_EQ(historyOf(scene),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"X3D::CoordMerger", "03-05-2021 14:07:09"},
+                {"X3D::SharedCoordComputer", "12-31-2022 23:59:58"}}));
+  EXPECT_EQ(describe(scene), "Scene(Group#first)");
+  EXPECT_EQ(scene->getFileName(), readerFixture("history.x3d"));
+  EXPECT_THAT(log.lines(), IsEmpty());
+  releaseGraph(scene);
+}
+
+TEST_F(Reader, AUseSharesTheDefNodeWithoutReadingItAgain) {
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("def_use.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene),
+            "Scene(Transform#left(Transform#shared(Group#leaf)) "
+            "Transform#right(Transform#shared(Group#leaf)))");
+  auto children = scene->getChildList();
+  auto* left = children.front();
+  auto* right = children.back();
+  X3DAbstractNode* sharedFromLeft = left->getChildList().front();
+  X3DAbstractNode* sharedFromRight = right->getChildList().front();
+  EXPECT_EQ(sharedFromLeft, sharedFromRight);
+  EXPECT_EQ(sharedFromLeft->getParentCount(), 2u);
+  EXPECT_EQ(static_cast<X3D::Transform*>(sharedFromLeft)->getTranslation(), SFVec3f(0, 2, 0));
+  EXPECT_THAT(log.lines(),
+              ElementsAre("warning: XercesLoader::startElement: the children of a USE element "
+                          "are skipped (Group)!"));
+  releaseGraph(scene);
+}
+
+TEST_F(Reader, AnUnknownElementIsSkippedWithItsSubtree) {
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("skip_unknown.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene(Transform#outer(Group#sibling) Group#last)");
+  EXPECT_THAT(log.lines(), ElementsAre("warning: Billboard node not implemented!"));
+  releaseGraph(scene);
+}
+
+TEST_F(Reader, MisplacedDocumentElementsNeverUnbalanceTheStack) {
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("misplaced.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene#root(Group#inNestedX3D Transform#afterAll)");
+  // The late head's meta comes after the scene took its history.
+  EXPECT_THAT(historyOf(scene), IsEmpty());
+  EXPECT_THAT(log.lines(),
+              ElementsAre("warning: meta node not implemented!",
+                          "warning: XercesLoader::startElement: the root node is set already, "
+                          "the further top-level node Scene is skipped!",
+                          "warning: XercesLoader::startElement: the root node is set already, "
+                          "the further top-level node Group is skipped!"));
+  releaseGraph(scene);
+}
+
+TEST_F(Reader, AUseOfAnEnclosingNodeIsRefusedSoNoGraphIsCyclic) {
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("use_cycle.x3d"));
+  ASSERT_NE(scene, nullptr);
+  // Only the USE after the inner Transform closed is taken.
+  EXPECT_EQ(describe(scene), "Scene(Group#outer(Transform#inner Transform#inner))");
+  EXPECT_THAT(log.lines(),
+              ElementsAre("XercesLoader::startElement: USE of outer inside its own element is "
+                          "refused!",
+                          "XercesLoader::startElement: USE of inner inside its own element is "
+                          "refused!",
+                          "warning: XercesLoader::startElement: USE of the unknown name nowhere!",
+                          "X3D::X3DGroupingNode::setChild : cannot add a NULL node!"));
+  releaseGraph(scene);
+}
+
+TEST_F(Reader, ShortAndNonNumericDatesAreReadWithoutFailing) {
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("dates.x3d"));
+  ASSERT_NE(scene, nullptr);
+  auto history = historyOf(scene);
+  ASSERT_EQ(history.size(), 4u);
+  EXPECT_EQ(history[0].first, "short");
+  EXPECT_EQ(history[1], (std::pair<std::string, std::string>{"empty", "00-00-00 00:00:00"}));
+  EXPECT_EQ(history[2], (std::pair<std::string, std::string>{"letters", "00-00-00 00:00:00"}));
+  EXPECT_EQ(history[3].first, "long");
+  releaseGraph(scene);
+}
+
+TEST_F(Reader, ANodeItsParentRefusesIsReleased) {
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("refused_child.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene(Group#kept)");
+  EXPECT_THAT(log.lines(), ElementsAre("X3D::X3DGroupingNode::setChild : a node of type "
+                                       "Coordinate cannot be a child!"));
+  releaseGraph(scene);
+  // TearDown checks that the refused Coordinate is gone too.
+}
+
+TEST_F(Reader, TextsComeOutInUtf8WhateverTheFileEncoding) {
+  struct Case {
+    const char* file;
+    std::string expected;
+  };
+  TempDir dir;
+  // The same document in UTF-16 (little endian, with a byte order mark).
+  const std::u16string text =
+      u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><X3D><Scene><Group DEF=\"\u00e9\u6728\"/>"
+      u"</Scene></X3D>";
+  std::string bytes = "\xff\xfe";
+  for (char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xff));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  ASSERT_TRUE(writeFile(dir.file("utf16.x3d"), bytes));
+  const std::string utf16 = dir.file("utf16.x3d");
+  const std::string latin1 = readerFixture("latin1.x3d");
+  const std::string utf8 = readerFixture("utf8.x3d");
+  const Case cases[] = {
+      {latin1.c_str(), "Scene(Group#caf\xc3\xa9)"},
+      {utf8.c_str(), "Scene(Group#Gr\xc3\xbc\xc3\x9f" "e Group#\xe6\x9c\xa8\xf0\x9f\x8c\xb3)"},
+      {utf16.c_str(), "Scene(Group#\xc3\xa9\xe6\x9c\xa8)"},
+  };
+  for (const Case& c : cases) {
+    X3D::Scene* scene = read(loader_, c.file);
+    ASSERT_NE(scene, nullptr) << c.file;
+    EXPECT_EQ(describe(scene), c.expected) << c.file;
+    releaseGraph(scene);
+  }
+}
+
+// Files that give no scene: null, a line on the log, nothing left allocated.
+TEST_F(Reader, FailuresGiveNullWithALogLineAndReleaseWhatWasBuilt) {
+  TempDir dir;
+  writeFile(dir.file("empty.x3d"), "");
+  writeFile(dir.file("text.x3d"), "this is no XML at all");
+  writeFile(dir.file("late_error.x3d"),
+            "<X3D><Scene><Group DEF='a'/><Transform DEF='b'><Group/></Transform>"
+            "<Group DEF='c'></Transform></Scene></X3D>");
+  writeFile(dir.file("no_node.x3d"), "<X3D><head/><Unknown><Scene/></Unknown></X3D>");
+  struct Case {
+    std::string file;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {readerFixture("truncated.x3d"),
+       "XercesLoader::fatalError: unexpected end of input at line: 9"},
+      {readerFixture("not_scene.x3d"), "XercesLoader::load: the root node of " +
+                                           readerFixture("not_scene.x3d") +
+                                           " is a Group, not a Scene!"},
+      {dir.file("missing.x3d"),
+       "XercesLoader::load: unable to open the file " + dir.file("missing.x3d") + "!"},
+      {dir.file("nodir/x.x3d"), "XercesLoader::load: unable to set the current working "
+                                "directory to " + dir.file("nodir/") + "!"},
+      {dir.file("empty.x3d"), "XercesLoader::fatalError: invalid document structure at line: 1"},
+      {dir.file("text.x3d"), "XercesLoader::fatalError: invalid document structure at line: 1"},
+      {dir.file("late_error.x3d"),
+       "XercesLoader::fatalError: expected end of tag 'Group' at line: 1"},
+      {dir.file("no_node.x3d"), "warning: Unknown node not implemented!"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    const std::string before = currentDirectory();
+    EXPECT_EQ(read(loader_, c.file), nullptr) << c.file;
+    EXPECT_EQ(currentDirectory(), before) << c.file;
+    ASSERT_FALSE(log.lines().empty()) << c.file;
+    EXPECT_EQ(log.lines().front(), c.firstLine) << c.file;
+    EXPECT_EQ(liveX3DNodes(), baseline_) << c.file;
+  }
+}
+
+TEST_F(Reader, EveryLoadStartsClean) {
+  TempDir dir;
+  writeFile(dir.file("uses.x3d"), "<X3D><Scene><Group USE='first'/></Scene></X3D>");
+  X3D::Scene* first = read(loader_, readerFixture("history.x3d"));
+  ASSERT_NE(first, nullptr);
+  {
+    // A failed load after a good one never gives the earlier scene.
+    LogCapture log;
+    EXPECT_EQ(read(loader_, dir.file("missing.x3d")), nullptr);
+    EXPECT_EQ(read(loader_, readerFixture("truncated.x3d")), nullptr);
+  }
+  LogCapture log;
+  X3D::Scene* second = read(loader_, dir.file("uses.x3d"));
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(describe(second), "Scene");
+  EXPECT_THAT(historyOf(second), IsEmpty());
+  EXPECT_THAT(log.lines(),
+              ElementsAre("warning: XercesLoader::startElement: USE of the unknown name first!",
+                          "X3D::X3DGroupingNode::setChild : cannot add a NULL node!"));
+  // The first scene is untouched by what came after.
+  EXPECT_EQ(describe(first), "Scene(Group#first)");
+  releaseGraph(first);
+  releaseGraph(second);
+}
+
+TEST_F(Reader, TheFileIsParsedInItsDirectoryAndTheDirectoryIsRestored) {
+  TempDir dir;
+  WorkingDirectoryGuard guard;
+  writeFile(dir.file("scene.x3d"), "<X3D><Scene><Group DEF='here'/></Scene></X3D>");
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  const std::string before = currentDirectory();
+  struct Case {
+    const char* file;
+    bool loads;
+  };
+  ASSERT_EQ(mkdir("sub", 0755), 0);
+  writeFile("sub/inner.x3d", "<X3D><Scene><Group DEF='inner'/></Scene></X3D>");
+  const Case cases[] = {{"scene.x3d", true}, {"sub/inner.x3d", true}, {"./sub/../scene.x3d", true},
+                        {"sub/missing.x3d", false}};
+  for (const Case& c : cases) {
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, c.file);
+    EXPECT_EQ(scene != nullptr, c.loads) << c.file;
+    EXPECT_EQ(currentDirectory(), before) << c.file;
+    if (scene) {
+      EXPECT_EQ(scene->getFileName(), c.file);
+    }
+    releaseGraph(scene);
+  }
+}
+
+namespace {
+
+// n Groups nested around `inner`.
+std::string groups(int n, const std::string& inner = "") {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "<Group>";
+  text += inner;
+  for (int i = 0; i < n; ++i) text += "</Group>";
+  return text;
+}
+
+// A chain of nested Groups, `levels` nodes deep counting the Scene.
+std::string nested(int levels, const std::string& inner = "") {
+  return "<X3D><Scene>" + groups(levels - 1, inner) + "</Scene></X3D>";
+}
+
+int depthOf(X3DAbstractNode* node) {
+  int deepest = 0;
+  for (X3DAbstractNode* child : node->getChildList()) deepest = std::max(deepest, depthOf(child));
+  return deepest + 1;
+}
+
+}  // namespace
+
+TEST_F(Reader, GraphsDeeperThanTheLimitAreRefused) {
+  constexpr int limit = X3D::XercesLoader::maxDepth;
+  static_assert(limit >= 1000);
+  TempDir dir;
+  writeFile(dir.file("at_limit.x3d"), nested(limit));
+  writeFile(dir.file("over_limit.x3d"), nested(limit, "<Transform><Group/></Transform>"));
+  // A USE counts with the depth of what it shares: a 600-deep DEF chain used
+  // 600 levels down would give 1200 levels.
+  writeFile(dir.file("use_over_limit.x3d"),
+            "<X3D><Scene><Group DEF='deep'>" + groups(599) + "</Group>" +
+                groups(600, "<Group USE='deep'/>") + "</Scene></X3D>");
+  {
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, dir.file("at_limit.x3d"));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(depthOf(scene), limit);
+    EXPECT_THAT(log.lines(), IsEmpty());
+    releaseGraph(scene);
+  }
+  {
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, dir.file("over_limit.x3d"));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(depthOf(scene), limit);
+    EXPECT_THAT(log.lines(), ElementsAre("XercesLoader::startElement: Transform lies deeper than "
+                                         "1000 levels and is skipped with its subtree!"));
+    releaseGraph(scene);
+  }
+  {
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, dir.file("use_over_limit.x3d"));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_LE(depthOf(scene), limit);
+    EXPECT_THAT(log.lines(), ElementsAre("XercesLoader::startElement: USE of deep would make the "
+                                         "graph deeper than 1000 levels and is refused!"));
+    releaseGraph(scene);
+  }
+}
+
+// Nothing outside the file is ever opened, whatever the validation flag.
+TEST_F(Reader, ExternalEntitiesAndDtdsAreNeverRead) {
+  for (bool validation : {false, true}) {
+    {
+      LogCapture log;
+      X3D::Scene* scene = read(loader_, readerFixture("external_entity.x3d"), validation);
+      ASSERT_NE(scene, nullptr);
+      EXPECT_EQ(describe(scene), "Scene(Group#before)") << validation;
+      EXPECT_THAT(log.lines(), ElementsAre("warning: XercesLoader: the external entity "
+                                           "secret.xml is not read!"));
+      releaseGraph(scene);
+    }
+    {
+      LogCapture log;
+      X3D::Scene* scene = read(loader_, readerFixture("external_dtd.x3d"), validation);
+      ASSERT_NE(scene, nullptr);
+      EXPECT_EQ(describe(scene), "Scene(Group)") << validation;
+      EXPECT_THAT(log.lines(), IsEmpty());
+      releaseGraph(scene);
+    }
+    {
+      LogCapture log;
+      X3D::Scene* scene = read(loader_, readerFixture("remote_dtd.x3d"), validation);
+      ASSERT_NE(scene, nullptr);
+      EXPECT_EQ(describe(scene), "Scene(Group#g)") << validation;
+      EXPECT_THAT(log.lines(), IsEmpty());
+      releaseGraph(scene);
+    }
+  }
+}
+
+TEST_F(Reader, AnEntityExpansionBombIsRefused) {
+  for (bool validation : {false, true}) {
+    LogCapture log;
+    EXPECT_EQ(read(loader_, readerFixture("entity_bomb.x3d"), validation), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines().front(),
+                ::testing::StartsWith("XercesLoader::fatalError: parser has encountered more "
+                                      "than '50000' entity expansions"));
+  }
+}
+
+TEST_F(Reader, WithValidationTheDocumentsOwnGrammarIsCheckedAndErrorsDoNotReject) {
+  {
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, readerFixture("internal_dtd.x3d"), true);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(describe(scene), "Scene(Group#g Transform#undeclared)");
+    EXPECT_THAT(log.lines(),
+                ElementsAre("XercesLoader::error: no declaration found for element 'Transform' "
+                            "at line: 11",
+                            "XercesLoader::error: attribute 'DEF' is not declared for element "
+                            "'Transform' at line: 11",
+                            "XercesLoader::error: element 'Transform' is not allowed for content "
+                            "model '(Group)*' at line: 12"));
+    releaseGraph(scene);
+  }
+  {
+    // Without validation the grammar is not checked.
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, readerFixture("internal_dtd.x3d"), false);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_THAT(log.lines(), IsEmpty());
+    releaseGraph(scene);
+  }
+}
+
+TEST_F(Reader, PredefinedEntitiesAndCharacterReferencesAreNotBounded) {
+  // Far more references than the expansion bound allows entity expansions.
+  std::string text = "<X3D><Scene>";
+  for (int i = 0; i < 30000; ++i) text += "<Group DEF='&lt;&amp;&#65;'/>";
+  text += "</Scene></X3D>";
+  TempDir dir;
+  writeFile(dir.file("many.x3d"), text);
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, dir.file("many.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->getChildList().size(), 30000u);
+  EXPECT_EQ(scene->getChildList().front()->getName(), "<&A");
+  EXPECT_THAT(log.lines(), IsEmpty());
+  releaseGraph(scene);
+}

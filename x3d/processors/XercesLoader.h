@@ -1,0 +1,43 @@
+#ifndef VORLAN_X3D_PROCESSORS_XERCESLOADER_H
+#define VORLAN_X3D_PROCESSORS_XERCESLOADER_H
+
+#include <memory>
+
+#include <vorlan/x3d/processors/X3DXmlLoader.h>
+
+namespace Vorlan::X3D {
+
+/// The XML reader on the Xerces-C SAX2 parser.
+///
+/// Each load starts clean and parses inside the file's directory (the working
+/// directory is restored on every way out). The parser never opens anything but
+/// the file itself: external DTDs, external entities and schemas are not read,
+/// and entity expansion is bounded. With validation, the parser validates
+/// against the DTD declarations the document itself carries, if any.
+///
+/// The result is null, with a line on the log, when the file cannot be read,
+/// when the parse fails (fatal XML errors, a truncated file), when the outermost
+/// node is not a Scene, or when the working directory cannot be kept; nothing
+/// that was built survives then. Further rules: a USE of an enclosing element's
+/// node is refused; the children of a USE element are skipped; the first
+/// top-level node is the root and later ones are skipped; nodes that no parent
+/// took are released; graphs deeper than maxDepth levels are refused.
+class XercesLoader : public X3DXmlLoader {
+public:
+  /// Deepest graph a file may give: the root counts as level 1, and a USE
+  /// counts with the depth of the node it shares.
+  static constexpr int maxDepth = 1000;
+
+  explicit XercesLoader(Creator* creator);
+  ~XercesLoader() override;
+
+  Scene* load(const char* file, bool validation) const override;
+
+private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Vorlan::X3D
+
+#endif

@@ -1,0 +1,110 @@
+#ifndef VORLAN_X3D_PROCESSORS_INTERNAL_SAX2X3DHANDLER_H
+#define VORLAN_X3D_PROCESSORS_INTERNAL_SAX2X3DHANDLER_H
+
+#include <unordered_map>
+#include <vector>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include <vorlan/core/ProcessHistory.h>
+#include <vorlan/core/SFString.h>
+
+namespace Vorlan {
+class X3DAbstractNode;
+}
+
+namespace Vorlan::X3D {
+
+class Creator;
+class X3DNode;
+
+/// Builds an X3D scene graph from the parser's events, one node per element,
+/// with the factory's nodes. Also the parser's entity resolver, which refuses
+/// every external entity.
+///
+/// The handler owns the nodes of the document being read until the reader
+/// takes the result (takeRoot) or releases them (releaseAll); it never keeps a
+/// pointer to a graph it handed out or released.
+class SAX2X3DHandler : public xercesc::DefaultHandler {
+public:
+  /// Deepest graph accepted (see XercesLoader::maxDepth).
+  explicit SAX2X3DHandler(Creator* creator, int maxDepth);
+  SAX2X3DHandler(const SAX2X3DHandler&) = delete;
+  SAX2X3DHandler& operator=(const SAX2X3DHandler&) = delete;
+  ~SAX2X3DHandler() override;
+
+  /// Forgets everything of an earlier document (nodes still held are released).
+  void reset();
+  /// Prescan mode: only element declarations are counted, nothing is built or
+  /// logged.
+  void setPrescan(bool prescan);
+  int getElementDeclarationCount() const { return elementDeclarations_; }
+
+  /// The node of the outermost element that became a node (null for none).
+  X3DAbstractNode* getRoot() const { return root_; }
+  /// Whether the parser reported a fatal error.
+  bool hadFatalError() const { return fatal_; }
+  /// Hands the root out (the handler forgets it) after releasing the nodes that
+  /// no parent took.
+  X3DAbstractNode* takeRoot();
+  /// Releases every node built for the document, the root included.
+  void releaseAll();
+
+  void startDocument() override;
+  void endDocument() override;
+  void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName,
+                    const xercesc::Attributes& attributes) override;
+  void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName) override;
+  void error(const xercesc::SAXParseException& exception) override;
+  void fatalError(const xercesc::SAXParseException& exception) override;
+  void startDTD(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+  void elementDecl(const XMLCh* name, const XMLCh* model) override;
+  xercesc::InputSource* resolveEntity(const XMLCh* publicId, const XMLCh* systemId) override;
+
+private:
+  // One open element: a node element (node null for a USE that found nothing)
+  // or an X3D element, which its children see through.
+  struct Frame {
+    X3DNode* node;
+    bool isNode;
+    int parentFrame;  // nearest node frame at or below this one, -1 for none
+    int childHeight;  // height of the highest child attached so far
+  };
+  // A DEF node: whether its element is still open, and its height once closed.
+  struct DefInfo {
+    bool open;
+    int height;
+  };
+
+  void startNode(const SFString& name, const xercesc::Attributes& attributes);
+  void readMeta(const xercesc::Attributes& attributes);
+  X3DNode* currentParent() const;
+  int currentDepth() const { return nodeDepth_; }
+  void attach(X3DNode* node, int height);
+  void pushNode(X3DNode* node);
+  void logError(const char* kind, const xercesc::SAXParseException& exception);
+  void clearDocument();
+
+  Creator* creator_;
+  const int maxDepth_;
+  bool prescan_ = false;
+  int elementDeclarations_ = 0;
+
+  std::vector<Frame> frames_;
+  int nodeDepth_ = 0;  // node frames open
+  X3DAbstractNode* root_ = nullptr;
+  std::vector<X3DNode*> created_;  // every node made for this document
+  std::unordered_map<SFString, X3DNode*> defTable_;
+  std::unordered_map<const X3DNode*, DefInfo> defInfo_;
+  int skipDepth_ = 0;
+  bool skippingUseChildren_ = false;
+  int headDepth_ = 0;
+  ProcessHistory gathered_;
+  SFString dtdSystemId_;
+  bool fatal_ = false;
+  int errorsLogged_ = 0;
+};
+
+}  // namespace Vorlan::X3D
+
+#endif
