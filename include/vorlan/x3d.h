@@ -80,5 +80,6 @@
 
 // Writing X3D files and expanding Inline nodes.
 #include <vorlan/x3d/processors/SceneSaver.h>
+#include <vorlan/x3d/processors/InlineLoader.h>
 
 #endif
