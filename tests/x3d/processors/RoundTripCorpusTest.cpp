@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include <vorlan/x3d.h>
+
 #include "RoundTrip.h"
+#include "support/Capture.h"
+#include "x3d/processors/ReaderTestSupport.h"
 #include "support/TempDir.h"
 
 using namespace vorlan_test;
@@ -32,4 +36,54 @@ TEST(RoundTripCorpus, EveryFileThatLoadsSavesStably) {
   }
   std::cout << "round trip: " << loaded << " of " << files.size() << " corpus files load, " << stable
             << " save stably" << std::endl;
+}
+
+namespace {
+
+class InlineCreator : public Vorlan::X3D::X3DComponentCreator {
+public:
+  InlineCreator() {
+    defineComponentName("Networking", "X3D");
+    define(Vorlan::makeTypedEntry<Vorlan::X3D::Inline>());
+  }
+};
+
+int countInlines(Vorlan::X3DAbstractNode* node) {
+  int count = dynamic_cast<Vorlan::X3D::Inline*>(node) ? 1 : 0;
+  for (Vorlan::X3DAbstractNode* child : node->getChildList()) count += countInlines(child);
+  return count;
+}
+
+}  // namespace
+
+// Inline expansion of real files (missing targets, Inlines of files beside
+// them): it ends, keeps the working directory, and leaves no Inline to load.
+TEST(RoundTripCorpus, InlineExpansionEndsOnEveryFile) {
+  using namespace Vorlan;
+  const std::vector<std::string> files = x3dFilesBelow(VORLAN_CORPUS_DIR);
+  if (files.empty()) GTEST_SKIP() << "no corpus at " << VORLAN_CORPUS_DIR;
+  X3D::Loader loader;
+  loader.setComponentCreator(new InlineCreator);
+  X3D::InlineLoader inlines;
+  X3D::InlineLoaderStateVariables::getInstance()->getLoader()->setComponentCreator(new InlineCreator);
+  const std::string before = currentDirectory();
+  std::vector<std::string> withInlines;
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    LogCapture log;
+    StdoutCapture quiet;
+    X3D::Scene* scene = loader.load(file.c_str(), false);
+    if (!scene) continue;
+    const int found = countInlines(scene);
+    inlines.load(scene, false);
+    EXPECT_EQ(currentDirectory(), before);
+    EXPECT_EQ(countInlines(scene), 0);
+    if (found)
+      withInlines.push_back(std::filesystem::relative(file, VORLAN_CORPUS_DIR).string() + ": " +
+                            std::to_string(found) + " Inline(s), log: " +
+                            (log.lines().empty() ? std::string("-") : log.lines().back()));
+    releaseGraph(scene);
+  }
+  std::cout << "inline expansion: " << withInlines.size() << " corpus files hold Inlines" << std::endl;
+  for (const std::string& line : withInlines) std::cout << "  " << line << "\n";
 }
