@@ -11,6 +11,9 @@
 #include <vorlan/x3d/nodes/Grouping/Switch.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
 #include <vorlan/x3d/nodes/Interpolation/Interpolators.h>
+#include <vorlan/x3d/nodes/Lighting/DirectionalLight.h>
+#include <vorlan/x3d/nodes/Lighting/PointLight.h>
+#include <vorlan/x3d/nodes/Lighting/SpotLight.h>
 #include <vorlan/x3d/nodes/NURBS/Contour2D.h>
 #include <vorlan/x3d/nodes/NURBS/ContourPolyline2D.h>
 #include <vorlan/x3d/nodes/NURBS/NurbsCurve.h>
@@ -20,13 +23,22 @@
 #include <vorlan/x3d/nodes/NURBS/NurbsSurface.h>
 #include <vorlan/x3d/nodes/NURBS/NurbsTextureSurface.h>
 #include <vorlan/x3d/nodes/NURBS/TrimmedSurface.h>
+#include <vorlan/x3d/nodes/Navigation/Collision.h>
+#include <vorlan/x3d/nodes/Networking/Inline.h>
 #include <vorlan/x3d/nodes/Rendering/Color.h>
 #include <vorlan/x3d/nodes/Rendering/Coordinate.h>
 #include <vorlan/x3d/nodes/Rendering/IndexedLineSet.h>
 #include <vorlan/x3d/nodes/Rendering/Normal.h>
 #include <vorlan/x3d/nodes/Rendering/PointSet.h>
 #include <vorlan/x3d/nodes/Rendering/TriangleSet.h>
+#include <vorlan/x3d/nodes/Shape/Appearance.h>
+#include <vorlan/x3d/nodes/Shape/FillProperties.h>
+#include <vorlan/x3d/nodes/Shape/LineProperties.h>
+#include <vorlan/x3d/nodes/Shape/Material.h>
+#include <vorlan/x3d/nodes/Shape/Shape.h>
+#include <vorlan/x3d/nodes/Texturing/ImageTexture.h>
 #include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
+#include <vorlan/x3d/nodes/Texturing/TextureTransform.h>
 
 namespace Vorlan::X3D {
 
@@ -65,11 +77,20 @@ RenderingCreator::RenderingCreator() {
   define(makeTypedEntry<TriangleStripSet>());
 }
 
-ShapeCreator::ShapeCreator() { defineComponentName("Shape", "X3D"); }
+ShapeCreator::ShapeCreator() {
+  defineComponentName("Shape", "X3D");
+  define(makeTypedEntry<Appearance>());
+  define(makeTypedEntry<FillProperties>());
+  define(makeTypedEntry<LineProperties>());
+  define(makeTypedEntry<Material>());
+  define(makeTypedEntry<Shape>());
+}
 
 TexturingCreator::TexturingCreator() {
   defineComponentName("Texturing", "X3D");
+  define(makeTypedEntry<ImageTexture>());
   define(makeTypedEntry<TextureCoordinate>());
+  define(makeTypedEntry<TextureTransform>());
 }
 
 InterpolationCreator::InterpolationCreator() {
@@ -84,7 +105,12 @@ InterpolationCreator::InterpolationCreator() {
   define(makeTypedEntry<ScalarInterpolator>());
 }
 
-LightingCreator::LightingCreator() { defineComponentName("Lighting", "X3D"); }
+LightingCreator::LightingCreator() {
+  defineComponentName("Lighting", "X3D");
+  define(makeTypedEntry<DirectionalLight>());
+  define(makeTypedEntry<PointLight>());
+  define(makeTypedEntry<SpotLight>());
+}
 
 NURBSCreator::NURBSCreator() {
   defineComponentName("NURBS", "X3D");
@@ -99,8 +125,14 @@ NURBSCreator::NURBSCreator() {
   define(makeTypedEntry<TrimmedSurface>());
 }
 
-NetworkingCreator::NetworkingCreator() { defineComponentName("Networking", "X3D"); }
+NetworkingCreator::NetworkingCreator() {
+  defineComponentName("Networking", "X3D");
+  define(makeTypedEntry<Inline>());
+}
 
-NavigationCreator::NavigationCreator() { defineComponentName("Navigation", "X3D"); }
+NavigationCreator::NavigationCreator() {
+  defineComponentName("Navigation", "X3D");
+  define(makeTypedEntry<Collision>());
+}
 
 }  // namespace Vorlan::X3D

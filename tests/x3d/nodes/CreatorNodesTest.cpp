@@ -72,9 +72,23 @@ const Row rows[] = {
     {"TriangleStripSet", "Rendering", &isExactly<TriangleStripSet>,
      {{"stripCount", "4 4"}, {"normalPerVertex", "FALSE"}},
      R"( normalPerVertex="FALSE" stripCount="4 4")"},
+    // Shape: FillProperties and LineProperties with a blank on each side of "=".
+    {"Appearance", "Shape", &isExactly<Appearance>, {{"material", "M"}}, ""},
+    {"FillProperties", "Shape", &isExactly<FillProperties>, {{"hatchStyle", "3"}, {"fillStyle", "HATCHED"}},
+     R"( fillStyle = "HATCHED" hatchStyle = "3")"},
+    {"LineProperties", "Shape", &isExactly<LineProperties>, {{"width", "0.5"}, {"lineStyle", "1"}},
+     R"( lineStyle = "1" width = "0.5")"},
+    {"Material", "Shape", &isExactly<Material>, {{"transparency", "0.25"}, {"diffuseColor", "1 0 0"}},
+     R"( diffuseColor="1 0 0" transparency="0.25")"},
+    {"Shape", "Shape", &isExactly<Shape>, {{"bboxSize", "2 2 2"}, {"bboxCenter", "0 1 0"}},
+     R"( bboxCenter="0 1 0" bboxSize="2 2 2")"},
     // Texturing
+    {"ImageTexture", "Texturing", &isExactly<ImageTexture>, {{"url", R"("wood.jpg")"}, {"repeatS", "FALSE"}},
+     R"( repeatS="FALSE" url='"wood.jpg"')"},
     {"TextureCoordinate", "Texturing", &isExactly<TextureCoordinate>, {{"point", "0 0 1 0"}},
      R"( point="0 0, 1 0")"},
+    {"TextureTransform", "Texturing", &isExactly<TextureTransform>, {{"scale", "2 1"}, {"rotation", "1.5"}},
+     R"( rotation="1.5" scale="2 1")"},
     // Interpolation
     {"ColorInterpolator", "Interpolation", &isExactly<ColorInterpolator>,
      {{"key", "0 1"}, {"keyValue", "1 0 0 0 0 1"}}, R"( key="0 1" keyValue="1 0 0, 0 0 1")"},
@@ -93,6 +107,13 @@ const Row rows[] = {
      {{"key", "0 1"}, {"keyValue", "1 2 3 4"}}, R"( key="0 1" keyValue="1 2, 3 4")"},
     {"ScalarInterpolator", "Interpolation", &isExactly<ScalarInterpolator>,
      {{"keyValue", "2 3"}, {"key", "0 1"}}, R"( key="0 1" keyValue="2 3")"},
+    // Lighting
+    {"DirectionalLight", "Lighting", &isExactly<DirectionalLight>, {{"direction", "1 0 0"}, {"on", "FALSE"}},
+     R"( on="FALSE" direction="1 0 0")"},
+    {"PointLight", "Lighting", &isExactly<PointLight>, {{"location", "1 2 3"}, {"intensity", "0.5"}},
+     R"( intensity="0.5" location="1 2 3")"},
+    {"SpotLight", "Lighting", &isExactly<SpotLight>, {{"radius", "50"}, {"on", "FALSE"}},
+     R"( on="FALSE" radius="50")"},
     // NURBS: knots and weights (doubles) keep 15 significant digits.
     {"Contour2D", "NURBS", &isExactly<Contour2D>, {{"bboxCenter", "1 2 3"}}, ""},
     {"ContourPolyline2D", "NURBS", &isExactly<ContourPolyline2D>, {{"point", "0 0 1 0 1 1"}},
@@ -116,6 +137,12 @@ const Row rows[] = {
      {{"uKnot", "0 0 0.123456789012 1 1"}, {"point", "0 0 1 1"}},
      R"( point="0 0, 1 1" uKnot="0 0 0.123456789012 1 1")"},
     {"TrimmedSurface", "NURBS", &isExactly<TrimmedSurface>, {{"solid", "FALSE"}}, ""},
+    // Networking
+    {"Inline", "Networking", &isExactly<Inline>, {{"url", R"("a.x3d" "b/c.x3d")"}, {"load", "false"}},
+     R"( url='"a.x3d", "b/c.x3d"' load="FALSE")"},
+    // Navigation
+    {"Collision", "Navigation", &isExactly<Collision>, {{"collide", "FALSE"}, {"bboxSize", "2 2 2"}},
+     R"( collide="FALSE")"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.element; }
@@ -167,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CreatorNodes, testing::ValuesIn(rows), rowName);
 TEST(CreatorNodesTable, CoversExactlyTheNamesTheCreatorsDefine) {
   std::set<std::string> expected;
   for (const Row& row : rows) EXPECT_TRUE(expected.insert(row.element).second) << row.element;
+  EXPECT_EQ(expected.size(), 49u);
   Creator creator;
   std::set<std::string> defined;
   for (const X3DComponentCreator* c : creator.getComponentCreators())

@@ -405,8 +405,8 @@ TEST(Creator, HoldsFallWhenAnyHolderLetsGo) {
 TEST(JoinCreator, TheSecondWinsAndTheJoinedFactoryOutlivesItsArguments) {
   auto* first = new Creator;
   auto* second = new Creator;
-  auto* grouping = (new TestCreator("Grouping"))->with<Group>(&tagged<2, Group>);
-  second->setComponentCreator(grouping);
+  auto* shape = (new TestCreator("Shape"))->with<Shape>(&tagged<2, Shape>);
+  second->setComponentCreator(shape);
   auto* extra = (new TestCreator("Extra"))->with<Widget>(&tagged<1, Widget>);
   first->setComponentCreator(extra);
   const X3DComponentCreator* firstCore = heldOf(*first, "Core");
@@ -418,24 +418,25 @@ TEST(JoinCreator, TheSecondWinsAndTheJoinedFactoryOutlivesItsArguments) {
   std::vector<std::string> expected(std::begin(standardComponents), std::end(standardComponents));
   expected.push_back("Extra");
   EXPECT_EQ(componentsOf(*joined), expected);
-  EXPECT_EQ(heldOf(*joined, "Grouping"), grouping);
+  EXPECT_EQ(heldOf(*joined, "Shape"), shape);
   EXPECT_EQ(heldOf(*joined, "Core"), secondCore);
-  EXPECT_EQ(grouping->getActorNumber(), 2u);
+  EXPECT_EQ(shape->getActorNumber(), 2u);
   EXPECT_EQ(extra->getActorNumber(), 2u);
   EXPECT_EQ(firstCore->getActorNumber(), 1u) << "replaced in the joined factory";
-  EXPECT_EQ(servedBy(*joined, "Group"), 2);
+  EXPECT_EQ(servedBy(*joined, "Shape"), 2);
   EXPECT_EQ(servedBy(*joined, "Widget"), 1);
-  EXPECT_EQ(servedBy(*first, "Group"), 0) << "the arguments do not change";
+  EXPECT_EQ(servedBy(*first, "Shape"), 0) << "the arguments do not change";
   EXPECT_EQ(componentsOf(*second).size(), 11u);
 
   delete first;
   delete second;
-  EXPECT_TRUE(isAlive(grouping));
-  EXPECT_EQ(grouping->getActorNumber(), 1u);
-  EXPECT_EQ(servedBy(*joined, "Group"), 2);
+  EXPECT_TRUE(isAlive(shape));
+  EXPECT_EQ(shape->getActorNumber(), 1u);
+  EXPECT_EQ(servedBy(*joined, "Shape"), 2);
   EXPECT_EQ(servedBy(*joined, "Widget"), 1);
   EXPECT_EQ(servedBy(*joined, "Scene"), 0);
-  EXPECT_EQ(servedBy(*joined, "Transform"), -1);
+  EXPECT_EQ(servedBy(*joined, "Material"), -1);
+  EXPECT_EQ(servedBy(*joined, "Group"), 0);
 }
 
 TEST(JoinCreator, KeepsThePrecedenceWithinEachArgument) {
