@@ -22,27 +22,14 @@ using namespace vorlan_test;
 
 namespace {
 
-// Makes sure a loader creates Inline nodes (whatever the standard factory holds).
-class InlineCreator : public X3DComponentCreator {
-public:
-  InlineCreator() {
-    defineComponentName("Networking", "X3D");
-    define(makeTypedEntry<Inline>());
-  }
-};
-
 std::string fixture(const std::string& name) { return std::string(VORLAN_TEST_DATA_DIR) + "/inline/" + name; }
 
 const std::string invalidUrl = "InlineLoaderNetworkingVisitor::enterInline: invalid url in Inline node!";
 
-// A loader for the fixtures and an Inline loader, both knowing Inline; the log
-// without the file validator's report lines.
+// A loader for the fixtures and an Inline loader; the log without the file
+// validator's report lines.
 class Expansion {
 public:
-  Expansion() {
-    reader_.setComponentCreator(new InlineCreator);
-    InlineLoaderStateVariables::getInstance()->getLoader()->setComponentCreator(new InlineCreator);
-  }
   Scene* read(const std::string& file) { return reader_.load(file.c_str(), false); }
   void expand(X3DNode* node, bool force = false) {
     LogCapture capture;

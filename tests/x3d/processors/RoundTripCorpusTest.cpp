@@ -40,14 +40,6 @@ TEST(RoundTripCorpus, EveryFileThatLoadsSavesStably) {
 
 namespace {
 
-class InlineCreator : public Vorlan::X3D::X3DComponentCreator {
-public:
-  InlineCreator() {
-    defineComponentName("Networking", "X3D");
-    define(Vorlan::makeTypedEntry<Vorlan::X3D::Inline>());
-  }
-};
-
 int countInlines(Vorlan::X3DAbstractNode* node) {
   int count = dynamic_cast<Vorlan::X3D::Inline*>(node) ? 1 : 0;
   for (Vorlan::X3DAbstractNode* child : node->getChildList()) count += countInlines(child);
@@ -63,9 +55,7 @@ TEST(RoundTripCorpus, InlineExpansionEndsOnEveryFile) {
   const std::vector<std::string> files = x3dFilesBelow(VORLAN_CORPUS_DIR);
   if (files.empty()) GTEST_SKIP() << "no corpus at " << VORLAN_CORPUS_DIR;
   X3D::Loader loader;
-  loader.setComponentCreator(new InlineCreator);
   X3D::InlineLoader inlines;
-  X3D::InlineLoaderStateVariables::getInstance()->getLoader()->setComponentCreator(new InlineCreator);
   const std::string before = currentDirectory();
   std::vector<std::string> withInlines;
   for (const std::string& file : files) {
