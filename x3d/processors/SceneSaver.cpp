@@ -224,11 +224,15 @@ void SceneSaverWriteCoreVisitor::leaveX3DNode(X3DAbstractNode* node) {
 struct SceneSaverStateVariables::Tables {
   /// The nodes met in the current pass.
   NodeSet nodes;
-  /// Each name in use with the number of times it is listed.
-  std::unordered_map<SFString, std::uint64_t> names;
-  /// The Get pass's record: storable name -> the first node carrying it, the
-  /// later nodes carrying a taken name, the nodes in the order the walk left them.
-  std::unordered_map<SFString, X3DNode*> owners;
+  /// Each name in use: the number of times it is listed and the first node met
+  /// carrying it (null for names given by the saver).
+  struct Name {
+    std::uint64_t count = 0;
+    X3DNode* owner = nullptr;
+  };
+  std::unordered_map<SFString, Name> names;
+  /// The Get pass's record: the later nodes carrying a taken name, the nodes in
+  /// the order the walk left them.
   std::unordered_set<X3DNode*> duplicates;
   std::unordered_map<SFString, unsigned long> suffixes;
   std::vector<X3DNode*> leftNodes;
@@ -292,13 +296,13 @@ bool SceneSaverStateVariables::findNode(X3DAbstractNode* node) const { return ta
 void SceneSaverStateVariables::addNode(X3DAbstractNode* node) { tables_->nodes.insert(node); }
 
 void SceneSaverStateVariables::addName(const SFString& name) {
-  std::uint64_t& count = tables_->names[name];
+  std::uint64_t& count = tables_->names[name].count;
   count = saturatedSum(count, 1);
 }
 
 std::uint64_t SceneSaverStateVariables::countOf(const SFString& name) const {
   auto it = tables_->names.find(name);
-  return it == tables_->names.end() ? 0 : it->second;
+  return it == tables_->names.end() ? 0 : it->second.count;
 }
 
 SFString SceneSaverStateVariables::generateName() {
@@ -320,9 +324,12 @@ void SceneSaverStateVariables::addLeftNode(X3DNode* node) { tables_->leftNodes.p
 void SceneSaverStateVariables::recordName(X3DNode* node) {
   SFString name = xmlText::storableText(node->getName());
   if (name.compare(0, sizeof generatedPrefix - 1, generatedPrefix) == 0) generatedLookAlike_ = true;
-  addName(name);
-  auto owner = tables_->owners.emplace(name, node);
-  if (!owner.second && owner.first->second != node) tables_->duplicates.insert(node);
+  Tables::Name& entry = tables_->names[name];
+  entry.count = saturatedSum(entry.count, 1);
+  if (!entry.owner)
+    entry.owner = node;
+  else if (entry.owner != node)
+    tables_->duplicates.insert(node);
 }
 
 void SceneSaverStateVariables::countNamePaths() {
@@ -341,7 +348,7 @@ void SceneSaverStateVariables::countNamePaths() {
     if (count > 1 && !node->getName().empty()) {
       SFString name = xmlText::storableText(node->getName());
       if (name.compare(0, sizeof generatedPrefix - 1, generatedPrefix) == 0) {
-        std::uint64_t& listed = tables_->names[name];
+        std::uint64_t& listed = tables_->names[name].count;
         listed = saturatedSum(listed, count - 1);
       }
     }
