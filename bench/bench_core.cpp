@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <type_traits>
 
 #include <vorlan/core/X3DAbstractNode.h>
 
@@ -38,6 +39,17 @@ void BM_ConstructAndDestroyNode(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ConstructAndDestroyNode)->Iterations(1000000);
+
+// For reference: the allocation alone, of an object of the same size.
+void BM_AllocateAndFreeOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* block = new std::aligned_storage_t<sizeof(Level4), alignof(Level4)>;
+    benchmark::DoNotOptimize(block);
+    delete block;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AllocateAndFreeOnly)->Iterations(1000000);
 
 // The same chain where the registry has to be searched at each level (the first
 // node of a type and the slow path for comparison).

@@ -159,15 +159,15 @@ private:
   static void defineTypeName(SFType** type, const SFString& name, const SFString& component,
                              const SFString& sceneGraph);
   /// Drops one reference on the type and each ancestor; types left unused go.
-  /// Inline for the node destructor: while a type keeps a reference after the
-  /// drop, so does each ancestor, and a decrement is all.
+  /// Inline: it runs in every node destructor.
   static void removeOneReference(SFType* type) {
     if (!type) return;
-    for (SFType* t : type->chain_)
-      if (t->refCount_ <= 1) {
-        releaseLastReference(type);
-        return;
-      }
+    // An ancestor counts every reference of its descendants: when this type
+    // keeps one after the drop, so does each ancestor.
+    if (type->refCount_ <= 1) {
+      releaseLastReference(type);
+      return;
+    }
     for (SFType* t : type->chain_) --t->refCount_;
   }
   static void releaseLastReference(SFType* type);
