@@ -157,4 +157,36 @@ void BM_AttachAndDestroyChildren(benchmark::State& state) {
 }
 BENCHMARK(BM_AttachAndDestroyChildren)->Arg(10)->Arg(1000);
 
+// One shape as the reader builds it: shape, appearance, material and texture
+// created, loaded and attached with setChild (the appearance tries its slots
+// in order), then destroyed children first.
+void BM_BuildShapeWithAppearance(benchmark::State& state) {
+  const Element material({{"diffuseColor", "1 0 0"}, {"shininess", "0.5"}});
+  const Element texture({{"url", "\"wood.jpg\""}, {"repeatS", "FALSE"}});
+  X3D::Group group;
+  // Live nodes of each type, as in a loaded scene: no type is registered anew.
+  X3D::Shape keepsShape;
+  X3D::Appearance keepsAppearance;
+  X3D::Material keepsMaterial;
+  X3D::ImageTexture keepsTexture;
+  for (auto _ : state) {
+    auto* shape = new X3D::Shape;
+    auto* appearance = new X3D::Appearance;
+    auto* m = new X3D::Material;
+    auto* t = new X3D::ImageTexture;
+    m->load(&material);
+    t->load(&texture);
+    group.setChild(shape);
+    shape->setChild(appearance);
+    appearance->setChild(m);
+    appearance->setChild(t);
+    delete t;
+    delete m;
+    delete appearance;
+    delete shape;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuildShapeWithAppearance);
+
 }  // namespace

@@ -20,6 +20,22 @@
 #include <vorlan/x3d/nodes/Grouping/Switch.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
 
+#include <vorlan/x3d/nodes/Networking/Inline.h>
+#include <vorlan/x3d/nodes/Navigation/Collision.h>
+
+#include <vorlan/x3d/nodes/Shape/X3DShapeNode.h>
+#include <vorlan/x3d/nodes/Shape/Shape.h>
+#include <vorlan/x3d/nodes/Shape/X3DAppearanceNode.h>
+#include <vorlan/x3d/nodes/Shape/Appearance.h>
+#include <vorlan/x3d/nodes/Shape/Material.h>
+#include <vorlan/x3d/nodes/Shape/FillProperties.h>
+#include <vorlan/x3d/nodes/Shape/LineProperties.h>
+
+#include <vorlan/x3d/nodes/Lighting/X3DLightNode.h>
+#include <vorlan/x3d/nodes/Lighting/DirectionalLight.h>
+#include <vorlan/x3d/nodes/Lighting/PointLight.h>
+#include <vorlan/x3d/nodes/Lighting/SpotLight.h>
+
 #include <vorlan/x3d/nodes/Rendering/X3DGeometricPropertyNode.h>
 #include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Rendering/Color.h>
@@ -37,6 +53,10 @@
 #include <vorlan/x3d/nodes/Geometry3D/Sphere.h>
 
 #include <vorlan/x3d/nodes/Texturing/TextureCoordinate.h>
+#include <vorlan/x3d/nodes/Texturing/X3DTextureNode.h>
+#include <vorlan/x3d/nodes/Texturing/ImageTexture.h>
+#include <vorlan/x3d/nodes/Texturing/X3DTextureTransformNode.h>
+#include <vorlan/x3d/nodes/Texturing/TextureTransform.h>
 
 #include <vorlan/x3d/nodes/Interpolation/X3DInterpolatorNode.h>
 #include <vorlan/x3d/nodes/Interpolation/Interpolators.h>

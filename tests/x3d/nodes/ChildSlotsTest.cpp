@@ -36,6 +36,7 @@ const GroupingClass groupingClasses[] = {
     {"Group", &vorlan_test::createNode<Group>, "X3DGroupingNode"},
     {"Switch", &vorlan_test::createNode<Switch>, "X3DGroupingNode"},
     {"Transform", &vorlan_test::createNode<Transform>, "X3DGroupingNode"},
+    {"Collision", &vorlan_test::createNode<Collision>, "X3DGroupingNode"},
     {"StaticGroup", &vorlan_test::createNode<StaticGroup>, "StaticGroup"},
 };
 

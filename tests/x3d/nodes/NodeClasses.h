@@ -71,6 +71,32 @@ inline const std::vector<NodeClass>& nodeClasses() {
       concreteClass<StaticGroup>("StaticGroup", "Grouping", "X3DChildNode"),
       concreteClass<Switch>("Switch", "Grouping", "X3DGroupingNode"),
       concreteClass<Transform>("Transform", "Grouping", "X3DGroupingNode"),
+      // Networking and navigation
+      concreteClass<Inline>("Inline", "Networking", "X3DChildNode"),
+      concreteClass<Collision>("Collision", "Navigation", "X3DGroupingNode"),
+      // Shape and appearance
+      abstractClass<X3DShapeNode>("X3DShapeNode", "Shape", "X3DChildNode"),
+      concreteClass<Shape>("Shape", "Shape", "X3DShapeNode"),
+      abstractClass<X3DAppearanceNode>("X3DAppearanceNode", "Shape", "X3DNode"),
+      concreteClass<Appearance>("Appearance", "Shape", "X3DAppearanceNode"),
+      abstractClass<X3DAppearanceChildNode>("X3DAppearanceChildNode", "Shape", "X3DNode"),
+      abstractClass<X3DMaterialNode>("X3DMaterialNode", "Shape", "X3DAppearanceChildNode"),
+      concreteClass<Material>("Material", "Shape", "X3DMaterialNode"),
+      concreteClass<FillProperties>("FillProperties", "Shape", "X3DAppearanceChildNode"),
+      concreteClass<LineProperties>("LineProperties", "Shape", "X3DAppearanceChildNode"),
+      // Texturing
+      abstractClass<X3DTextureNode>("X3DTextureNode", "Texturing", "X3DAppearanceChildNode"),
+      abstractClass<X3DTexture2DNode>("X3DTexture2DNode", "Texturing", "X3DTextureNode"),
+      concreteClass<ImageTexture>("ImageTexture", "Texturing", "X3DTexture2DNode"),
+      abstractClass<X3DTextureTransformNode>("X3DTextureTransformNode", "Texturing", "X3DAppearanceChildNode"),
+      abstractClass<X3DTextureTransform2DNode>("X3DTextureTransform2DNode", "Texturing",
+                                               "X3DTextureTransformNode"),
+      concreteClass<TextureTransform>("TextureTransform", "Texturing", "X3DTextureTransform2DNode"),
+      // Lighting
+      abstractClass<X3DLightNode>("X3DLightNode", "Lighting", "X3DChildNode"),
+      concreteClass<DirectionalLight>("DirectionalLight", "Lighting", "X3DLightNode"),
+      concreteClass<PointLight>("PointLight", "Lighting", "X3DLightNode"),
+      concreteClass<SpotLight>("SpotLight", "Lighting", "X3DLightNode"),
       // Geometric properties
       abstractClass<X3DGeometricPropertyNode>("X3DGeometricPropertyNode", "Rendering", "X3DNode"),
       abstractClass<X3DColorNode>("X3DColorNode", "Rendering", "X3DGeometricPropertyNode"),
