@@ -33,8 +33,9 @@ namespace {
 
 using xercesc::XMLUni;
 
-// Entity expansions a document may make (the parser's default bound).
-constexpr XMLSize_t entityExpansionLimit = 50000;
+// Entity expansions a document may make. X3D files hardly use entities of their
+// own; the bound keeps an expansion bomb short (each expansion costs a reader).
+constexpr XMLSize_t entityExpansionLimit = 10000;
 
 /// Reads a local file by its name, opened anew for each stream; never a URL.
 class LocalFileStream : public xercesc::BinInputStream {

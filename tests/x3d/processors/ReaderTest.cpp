@@ -374,7 +374,7 @@ TEST_F(Reader, AnEntityExpansionBombIsRefused) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines().front(),
                 ::testing::StartsWith("XercesLoader::fatalError: parser has encountered more "
-                                      "than '50000' entity expansions"));
+                                      "than '10000' entity expansions"));
   }
 }
 
