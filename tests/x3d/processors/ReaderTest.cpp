@@ -16,6 +16,7 @@
 #include "support/Capture.h"
 #include "support/TempDir.h"
 #include "x3d/processors/ReaderTestSupport.h"
+#include "x3d/processors/ShapeCreators.h"
 
 using namespace Vorlan;
 using namespace vorlan_test;
@@ -417,4 +418,17 @@ TEST_F(Reader, PredefinedEntitiesAndCharacterReferencesAreNotBounded) {
   EXPECT_EQ(scene->getChildList().front()->getName(), "<&A");
   EXPECT_THAT(log.lines(), IsEmpty());
   releaseGraph(scene);
+}
+
+TEST_F(Reader, AReplacedSlotChildIsReleasedAndUseChildrenReplaceNothing) {
+  addShapeElements(loader_);
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("slots.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene(Shape#s(Box#kept) Shape#s(Box#kept))");
+  EXPECT_THAT(log.lines(),
+              ElementsAre("warning: XercesLoader::startElement: the children of a USE element "
+                          "are skipped (Box)!"));
+  releaseGraph(scene);
+  // TearDown: the replaced IndexedFaceSet and its Coordinate are gone too.
 }
