@@ -126,7 +126,7 @@ void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName
                       : frames_.back().isNode ? static_cast<int>(frames_.size()) - 1
                                               : frames_.back().parentFrame;
   if (equalsAscii(qName, "X3D")) {
-    frames_.push_back(Frame{nullptr, false, nodeFrame, 0});
+    frames_.push_back(Frame{nullptr, false, nodeFrame, 0, false});
     return;
   }
   startNode(toUtf8(qName), attributes);
@@ -225,7 +225,7 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     parent->setChild(node);
   else
     root_ = node;
-  frames_.push_back(Frame{node, true, parentFrame, 0});
+  frames_.push_back(Frame{node, true, parentFrame, 0, defIndex >= 0});
   ++nodeDepth_;
 }
 
@@ -249,8 +249,7 @@ void SAX2X3DHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
     int& childHeight = frames_[static_cast<std::size_t>(frame.parentFrame)].childHeight;
     childHeight = std::max(childHeight, height);
   }
-  auto info = defInfo_.find(frame.node);
-  if (info != defInfo_.end() && info->second.open) info->second = DefInfo{false, height};
+  if (frame.isDef) defInfo_[frame.node] = DefInfo{false, height};
 }
 
 void SAX2X3DHandler::logError(const char* kind, const xercesc::SAXParseException& exception) {

@@ -69,6 +69,7 @@ private:
     bool isNode;
     int parentFrame;  // nearest node frame at or below this one, -1 for none
     int childHeight;  // height of the highest child attached so far
+    bool isDef;       // the element named its node (DEF)
   };
   // A DEF node: whether its element is still open, and its height once closed.
   struct DefInfo {
