@@ -42,6 +42,7 @@ void SAX2X3DHandler::clearDocument() {
   skippingUseChildren_ = false;
   headDepth_ = 0;
   gathered_ = ProcessHistory();
+  gatheredEntries_ = 0;
 }
 
 void SAX2X3DHandler::reset() {
@@ -91,6 +92,7 @@ void SAX2X3DHandler::endDocument() {
   defTable_.clear();
   defInfo_.clear();
   gathered_ = ProcessHistory();
+  gatheredEntries_ = 0;
 }
 
 X3DNode* SAX2X3DHandler::currentParent() const {
@@ -137,9 +139,11 @@ void SAX2X3DHandler::readMeta(const xercesc::Attributes& attributes) {
   XercesFileElement element(name, attributes);
   const int content = element.getIndexAttribute("content");
   const int date = element.getIndexAttribute("date");
-  if (content >= 0 && date >= 0)
+  if (content >= 0 && date >= 0) {
     gathered_.addEntry(element.getAttribute(content),
                        ProcessHistory::loadTime(element.getAttribute(date)));
+    ++gatheredEntries_;
+  }
 }
 
 void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& attributes) {
@@ -213,7 +217,9 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     hold.release();
   }
   node->load(&element);
-  if (auto* scene = dynamic_cast<Scene*>(node)) scene->getProcessHistory() = gathered_;
+  // A new Scene's history is empty: only a gathered one needs copying.
+  if (gatheredEntries_ > 0)
+    if (auto* scene = dynamic_cast<Scene*>(node)) scene->getProcessHistory() = gathered_;
   const int defIndex = element.getIndexAttribute("DEF");
   if (defIndex >= 0) {
     const SFString def = element.getAttribute(defIndex);

@@ -101,6 +101,7 @@ private:
   bool skippingUseChildren_ = false;
   int headDepth_ = 0;
   ProcessHistory gathered_;
+  int gatheredEntries_ = 0;
   SFString dtdSystemId_;
   bool fatal_ = false;
   int errorsLogged_ = 0;
