@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vorlan/core/TypedEntry.h>
 #include <vorlan/x3d.h>
 
 #include "support/Capture.h"
@@ -431,4 +433,39 @@ TEST_F(Reader, AReplacedSlotChildIsReleasedAndUseChildrenReplaceNothing) {
                           "are skipped (Box)!"));
   releaseGraph(scene);
   // TearDown: the replaced IndexedFaceSet and its Coordinate are gone too.
+}
+
+namespace {
+
+// A node whose reading fails with an exception.
+class Throwing : public X3D::X3DChildNode {
+public:
+  Throwing() { defineTypeName(this, "Throwing", "Testing", ""); }
+  void load(const X3DFileElement*) override { throw std::runtime_error("no reading"); }
+};
+
+class TestingElements : public X3D::X3DComponentCreator {
+public:
+  TestingElements() {
+    defineComponentName("Testing", "X3D");
+    define(makeTypedEntry<Throwing>());
+  }
+};
+
+}  // namespace
+
+TEST_F(Reader, AnExceptionDuringTheParseGivesNullAndReleasesWhatWasBuilt) {
+  loader_.setComponentCreator(new TestingElements);
+  TempDir dir;
+  writeFile(dir.file("throws.x3d"),
+            "<X3D><Scene><Group DEF='a'/><Transform><Group/><Throwing/></Transform></Scene></X3D>");
+  const std::string before = currentDirectory();
+  LogCapture log;
+  EXPECT_EQ(read(loader_, dir.file("throws.x3d")), nullptr);
+  EXPECT_EQ(currentDirectory(), before);
+  EXPECT_THAT(log.lines(), ElementsAre("XercesLoader::load: unexpected Exception!"));
+  // TearDown: nothing is left, the throwing node included. The next load works.
+  X3D::Scene* scene = read(loader_, readerFixture("history.x3d"));
+  ASSERT_NE(scene, nullptr);
+  releaseGraph(scene);
 }
