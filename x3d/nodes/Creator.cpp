@@ -123,8 +123,8 @@ void Creator::setComponentCreator(X3DComponentCreator* componentCreator) {
     *held = componentCreator;
     componentCreator->addOneActor();
   }
-  setOrder_.erase(std::remove(setOrder_.begin(), setOrder_.end(), replaced ? replaced : componentCreator),
-                  setOrder_.end());
+  X3DComponentCreator* earlier = replaced ? replaced : componentCreator;
+  setOrder_.erase(std::remove(setOrder_.begin(), setOrder_.end(), earlier), setOrder_.end());
   setOrder_.push_back(componentCreator);
   rebuildTable();
   if (replaced) release(replaced);

@@ -11,7 +11,7 @@
 #include <vorlan/x3d/nodes/Grouping/Group.h>
 #include <vorlan/x3d/nodes/Grouping/Switch.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
-#include <vorlan/x3d/nodes/Rendering/Coordinate.h>
+#include <vorlan/x3d/nodes/Geometry3D/Box.h>
 
 #include "support/Capture.h"
 
@@ -34,9 +34,9 @@ public:
   static void enter(X3DAbstractNode*) { entered = 2; }
 };
 
-class GroupingWithCoordinate : public GroupingVisitor {
+class GroupingWithBox : public GroupingVisitor {
 public:
-  GroupingWithCoordinate() { define(makeTypedEntry<Coordinate, EnterFunction>(&enter)); }
+  GroupingWithBox() { define(makeTypedEntry<Box, EnterFunction>(&enter)); }
   static void enter(X3DAbstractNode*) { entered = 3; }
 };
 
@@ -132,14 +132,14 @@ TEST(X3DComponentVisitors, ASecondVisitorOfOneComponentReplacesTheFirst) {
 
 TEST(X3DComponentVisitors, ATypeOfAnotherComponentIsWarnedAboutAndServed) {
   vorlan_test::LogCapture log;
-  auto* grouping = new GroupingWithCoordinate;
+  auto* grouping = new GroupingWithBox;
   EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                             "warning: defineEnterFunction for Coordinate which doesn't belong to the "
+                             "warning: defineEnterFunction for Box which doesn't belong to the "
                              "Grouping component of the X3D scene graph,",
-                             "         but to the Rendering component"}));
+                             "         but to the Geometry3D component"}));
   Visitor visitor;
   visitor.setComponentVisitor(grouping);
-  Coordinate coordinate;
-  visitor.enter(&coordinate);
+  Box box;
+  visitor.enter(&box);
   EXPECT_EQ(entered, 3);
 }

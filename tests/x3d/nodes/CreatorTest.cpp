@@ -112,16 +112,19 @@ TEST(Creator, HoldsTheElevenStandardCreatorsOnceEach) {
 
 TEST(Creator, CreatesANewDefaultNodeForEachCall) {
   Creator creator;
-  std::unique_ptr<X3DNode> first(creator.createFromName("Transform"));
-  std::unique_ptr<X3DNode> second(creator.createFromName("Transform"));
+  std::unique_ptr<X3DNode> first(creator.createFromName("Box"));
+  std::unique_ptr<X3DNode> second(creator.createFromName("Box"));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second);
-  EXPECT_NE(dynamic_cast<Transform*>(first.get()), nullptr);
+  auto* box = dynamic_cast<Box*>(first.get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->getSize(), SFVec3f(2, 2, 2));
   EXPECT_TRUE(first->getParentList().empty());
   SFString written;
   EXPECT_EQ(first->write(written), "");
   EXPECT_EQ(creator.getComponentNameOf("Transform"), "Grouping");
+  EXPECT_EQ(creator.getComponentNameOf("Box"), "Geometry3D");
 }
 
 TEST(Creator, UnknownLowerCaseAbstractAndDocumentNamesWarnAndGiveNull) {
@@ -231,27 +234,27 @@ TEST(Creator, ARefusedCreatorLeavesTheFactoryAsItWasAndStaysTheCallers) {
 
 TEST(Creator, AReplacingCreatorTakesThePlaceOfTheOneOfItsComponent) {
   Creator creator;
-  const SFComponent* grouping = SFComponent::getComponent("X3D", "Grouping");
-  const int references = grouping->getRefCount();
+  const SFComponent* geometry = SFComponent::getComponent("X3D", "Geometry3D");
+  const int references = geometry->getRefCount();
 
-  auto* replacement = (new TestCreator("Grouping"))->with<Group>(&tagged<1, Group>);
+  auto* replacement = (new TestCreator("Geometry3D"))->with<Box>(&tagged<1, Box>);
   creator.setComponentCreator(replacement);
   EXPECT_EQ(componentsOf(creator),
             std::vector<std::string>(std::begin(standardComponents), std::end(standardComponents)));
-  EXPECT_EQ(heldOf(creator, "Grouping"), replacement);
+  EXPECT_EQ(heldOf(creator, "Geometry3D"), replacement);
   EXPECT_EQ(replacement->getActorNumber(), 1u);
-  EXPECT_EQ(grouping->getRefCount(), references) << "the standard creator was deleted";
+  EXPECT_EQ(geometry->getRefCount(), references) << "the standard creator was deleted";
 
-  EXPECT_EQ(servedBy(creator, "Group"), 1);
+  EXPECT_EQ(servedBy(creator, "Box"), 1);
   vorlan_test::LogCapture log;
-  EXPECT_EQ(creator.createFromName("Transform"), nullptr);
-  EXPECT_EQ(log.lines(), Lines{"warning: Transform node not implemented!"});
+  EXPECT_EQ(creator.createFromName("Cone"), nullptr);
+  EXPECT_EQ(log.lines(), Lines{"warning: Cone node not implemented!"});
   EXPECT_EQ(servedBy(creator, "Coordinate"), 0) << "other components stay";
 
-  auto* second = (new TestCreator("Grouping"))->with<Group>(&tagged<2, Group>);
+  auto* second = (new TestCreator("Geometry3D"))->with<Box>(&tagged<2, Box>);
   creator.setComponentCreator(second);
   EXPECT_FALSE(isAlive(replacement));
-  EXPECT_EQ(servedBy(creator, "Group"), 2);
+  EXPECT_EQ(servedBy(creator, "Box"), 2);
 }
 
 // A name defined by two held creators: the one set last serves it; letting one
@@ -402,8 +405,8 @@ TEST(Creator, HoldsFallWhenAnyHolderLetsGo) {
 TEST(JoinCreator, TheSecondWinsAndTheJoinedFactoryOutlivesItsArguments) {
   auto* first = new Creator;
   auto* second = new Creator;
-  auto* grouping = (new TestCreator("Grouping"))->with<Group>(&tagged<2, Group>);
-  second->setComponentCreator(grouping);
+  auto* shape = (new TestCreator("Shape"))->with<Shape>(&tagged<2, Shape>);
+  second->setComponentCreator(shape);
   auto* extra = (new TestCreator("Extra"))->with<Widget>(&tagged<1, Widget>);
   first->setComponentCreator(extra);
   const X3DComponentCreator* firstCore = heldOf(*first, "Core");
@@ -415,24 +418,25 @@ TEST(JoinCreator, TheSecondWinsAndTheJoinedFactoryOutlivesItsArguments) {
   std::vector<std::string> expected(std::begin(standardComponents), std::end(standardComponents));
   expected.push_back("Extra");
   EXPECT_EQ(componentsOf(*joined), expected);
-  EXPECT_EQ(heldOf(*joined, "Grouping"), grouping);
+  EXPECT_EQ(heldOf(*joined, "Shape"), shape);
   EXPECT_EQ(heldOf(*joined, "Core"), secondCore);
-  EXPECT_EQ(grouping->getActorNumber(), 2u);
+  EXPECT_EQ(shape->getActorNumber(), 2u);
   EXPECT_EQ(extra->getActorNumber(), 2u);
   EXPECT_EQ(firstCore->getActorNumber(), 1u) << "replaced in the joined factory";
-  EXPECT_EQ(servedBy(*joined, "Group"), 2);
+  EXPECT_EQ(servedBy(*joined, "Shape"), 2);
   EXPECT_EQ(servedBy(*joined, "Widget"), 1);
-  EXPECT_EQ(servedBy(*first, "Group"), 0) << "the arguments do not change";
+  EXPECT_EQ(servedBy(*first, "Shape"), 0) << "the arguments do not change";
   EXPECT_EQ(componentsOf(*second).size(), 11u);
 
   delete first;
   delete second;
-  EXPECT_TRUE(isAlive(grouping));
-  EXPECT_EQ(grouping->getActorNumber(), 1u);
-  EXPECT_EQ(servedBy(*joined, "Group"), 2);
+  EXPECT_TRUE(isAlive(shape));
+  EXPECT_EQ(shape->getActorNumber(), 1u);
+  EXPECT_EQ(servedBy(*joined, "Shape"), 2);
   EXPECT_EQ(servedBy(*joined, "Widget"), 1);
   EXPECT_EQ(servedBy(*joined, "Scene"), 0);
-  EXPECT_EQ(servedBy(*joined, "Transform"), -1);
+  EXPECT_EQ(servedBy(*joined, "Material"), -1);
+  EXPECT_EQ(servedBy(*joined, "Group"), 0);
 }
 
 TEST(JoinCreator, KeepsThePrecedenceWithinEachArgument) {
