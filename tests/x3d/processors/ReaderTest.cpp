@@ -212,6 +212,9 @@ TEST_F(Reader, FailuresGiveNullWithALogLineAndReleaseWhatWasBuilt) {
       {dir.file("late_error.x3d"),
        "XercesLoader::fatalError: expected end of tag 'Group' at line: 1"},
       {dir.file("no_node.x3d"), "warning: Unknown node not implemented!"},
+      {readerFixture("bad_content_model.x3d"),
+       "XercesLoader::fatalError: parameter entity references are not allowed inside markup in "
+       "internal subset at line: 3"},
   };
   for (const Case& c : cases) {
     LogCapture log;
