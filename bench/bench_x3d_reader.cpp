@@ -136,18 +136,15 @@ X3D::Scene* load(X3D::Loader& loader, const std::string& file, bool validation) 
   return scene;
 }
 
-const std::string& fileOf(int which) {
-  static const std::string mesh = meshFile(), many = manyNodesFile();
-  return which == 0 ? mesh : many;
-}
+std::string fileOf(int which) { return which == 0 ? meshFile() : manyNodesFile(); }
 
 void BM_BareSaxParse(benchmark::State& state) {
-  const std::string& file = fileOf(static_cast<int>(state.range(0)));
+  const std::string file = fileOf(static_cast<int>(state.range(0)));
   for (auto _ : state) bareParse(file);
 }
 
 void BM_Load(benchmark::State& state) {
-  const std::string& file = fileOf(static_cast<int>(state.range(0)));
+  const std::string file = fileOf(static_cast<int>(state.range(0)));
   const bool validation = state.range(1) != 0;
   auto loader = makeLoader();
   for (auto _ : state) {
@@ -184,7 +181,7 @@ long childPeak(const char* mode, const std::string& file) {
 }
 
 void BM_PeakMemory(benchmark::State& state) {
-  const std::string& file = fileOf(static_cast<int>(state.range(0)));
+  const std::string file = fileOf(static_cast<int>(state.range(0)));
   long bare = 0, off = 0, on = 0;
   for (auto _ : state) {
     bare = childPeak("bare", file);
@@ -225,9 +222,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::remove(meshFile().c_str());
-  std::remove(manyNodesFile().c_str());
-  std::remove((directory() + "/peak.txt").c_str());
+  for (const char* name : {"/mesh.x3d", "/many.x3d", "/peak.txt"})
+    std::remove((directory() + name).c_str());
   rmdir(directory().c_str());
   return 0;
 }
