@@ -1,87 +1,71 @@
-// What the library offers so far: node types registered by name, a small graph,
-// a deep copy that keeps shared nodes shared, a printed listing of both graphs,
-// and their release.
+// The road of one file through the library: read an X3D file (checked by the file
+// validator), list its graph, expand its Inline nodes, copy it, write it back,
+// and release everything.
+//
+//   vorlan_example [input.x3d [output.x3d]]
 #include <iostream>
-#include <list>
 
 #include <vorlan/vorlan.h>
 
-namespace Demo {
-
 using namespace Vorlan;
 
-/// A node with a list of children; parents never own their children.
-class Group : public X3DAbstractNode {
-public:
-  Group() { defineTypeName(this, "Group", "Grouping", "DEMO"); }
-  ~Group() override {
-    for (X3DAbstractNode* child : children_) removeParentFromChild(this, child);
-  }
-  X3DAbstractNode* clone() const override { return new Group(*this); }
-  X3DAbstractNodeList getChildList() override { return children_; }
-  bool addChild(X3DAbstractNode* const& node) override {
-    if (!node) return false;
-    children_.push_back(node);
-    addParentToChild(this, node);
-    return true;
-  }
-  bool setChild(X3DAbstractNode* const& node) override { return addChild(node); }
-  bool removeChild(X3DAbstractNode* const& node) override {
-    for (auto it = children_.begin(); it != children_.end(); ++it) {
-      if (*it != node) continue;
-      children_.erase(it);
-      removeParentFromChild(this, node);
-      return true;
-    }
-    return false;
-  }
+namespace {
 
-protected:
-  Group(const Group& other) : X3DAbstractNode(other) {}  // the cloner links the children
+/// Counts the node visits of a walk: an X3D processor built from one Core visitor.
+class NodeCounter : public X3DOnePassProcessor {
+public:
+  NodeCounter() {
+    setGraphTraversal(new DFSGraphTraversal);
+    getGraphTraversal()->setComponentVisitor(new Visitor);
+  }
+  int count(X3DAbstractNode* root) {
+    visits = 0;
+    getGraphTraversal()->traverse(root);
+    return visits;
+  }
 
 private:
-  X3DAbstractNodeList children_;
+  class Visitor : public X3D::CoreVisitor {
+  public:
+    Visitor() { define(makeTypedEntry<X3D::X3DNode, EnterFunction>(&enterX3DNode)); }
+    static void enterX3DNode(X3DAbstractNode*) { ++visits; }
+  };
+  static inline int visits = 0;
 };
 
-/// A node without children.
-class Box : public X3DAbstractNode {
-public:
-  Box() { defineTypeName(this, "Box", "Geometry3D", "DEMO"); }
-  X3DAbstractNode* clone() const override { return new Box(*this); }
+}  // namespace
 
-protected:
-  Box(const Box& other) = default;
-};
+int main(int argc, char** argv) {
+  const char* input = argc > 1 ? argv[1] : "data/house.x3d";
+  const char* output = argc > 2 ? argv[2] : "house-saved.x3d";
 
-}  // namespace Demo
-
-int main() {
-  using namespace Vorlan;
-
-  // root -> left, right; both hold the same box (as a DEF/USE pair would).
-  auto* root = new Demo::Group;
-  auto* left = new Demo::Group;
-  auto* right = new Demo::Group;
-  auto* box = new Demo::Box;
-  root->setName("Root");
-  box->setName("SharedBox");
-  root->addChild(left);
-  root->addChild(right);
-  left->addChild(box);
-  right->addChild(box);
-
-  Cloner cloner;
-  X3DAbstractNode* copy = cloner.clone(root, true);
-
+  X3D::Loader loader;
+  X3D::Scene* scene = loader.load(input, true);
+  if (!scene) {
+    std::cerr << "could not read " << input << " (see vorlan.log)" << std::endl;
+    return 1;
+  }
+  NodeCounter counter;
+  std::cout << "Read " << input << ": " << counter.count(scene) << " node visits." << std::endl;
   GraphTester tester;
-  std::cout << "The graph:" << std::endl;
-  tester.test(root);
-  std::cout << "Its copy (one shared box, no names):" << std::endl;
-  tester.test(copy);
+  tester.test(scene);
+
+  X3D::InlineLoader inlines;
+  inlines.load(scene, false);
+  std::cout << "After expanding the Inline nodes: " << counter.count(scene) << " node visits."
+            << std::endl;
+
+  // A deep copy keeps shared nodes shared (the walls are one node with two parents).
+  Cloner cloner;
+  X3DAbstractNode* copy = cloner.clone(scene, true);
+  std::cout << "The copy has " << counter.count(copy) << " node visits too." << std::endl;
+
+  X3D::SceneSaver saver;
+  saver.saveAs(scene, output);
+  std::cout << "Wrote " << output << "." << std::endl;
 
   MemReleaser releaser;
-  std::cout << "Releasing the copy:" << std::endl;
-  releaser.release(copy, true);
-  releaser.release(root, false);
+  releaser.release(copy, false);
+  releaser.release(scene, false);
   return 0;
 }

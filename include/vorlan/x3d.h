@@ -78,4 +78,8 @@
 #include <vorlan/x3d/processors/FileValidator.h>
 #include <vorlan/x3d/processors/X3DLoader.h>
 
+// Writing X3D files and expanding Inline nodes.
+#include <vorlan/x3d/processors/SceneSaver.h>
+#include <vorlan/x3d/processors/InlineLoader.h>
+
 #endif
