@@ -1,21 +1,90 @@
 #include <vorlan/core/SFVec.h>
 
-#include <locale>
-#include <sstream>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include <locale.h>
+#include <stdlib.h>
 
 namespace Vorlan {
 
 namespace {
 
-// Reads up to n white-space separated numbers with the stream's number syntax in
-// the classic locale; the values not read keep their initial 0.
+// Reads up to n white-space separated numbers as `std::istream >> value` reads
+// them in the classic locale, without a stream: the longest prefix of the
+// stream's number syntax (sign, digits, ".", then "e" or "E" with a sign after a
+// digit), converted by strto*_l in the "C" locale. A prefix that does not
+// convert whole, or a value that overflows, ends the reading; the values not
+// read keep their initial 0.
+locale_t cLocale() {
+  static locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return locale;
+}
+
+inline float convert(const char* text, char** end, float) { return strtof_l(text, end, cLocale()); }
+inline double convert(const char* text, char** end, double) {
+  return strtod_l(text, end, cLocale());
+}
+
+bool isStreamSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One extraction from p; false when the stream would fail. p moves past what
+// the stream consumes.
+template <class T>
+bool extractOne(const char*& p, const char* end, T& value) {
+  while (p != end && isStreamSpace(*p)) ++p;
+  if (p == end) return false;
+  const char* start = p;
+  if (*p == '+' || *p == '-') ++p;
+  bool mantissa = false, dot = false, exponent = false;
+  while (p != end) {
+    const char c = *p;
+    if (isDigit(c)) {
+      mantissa = true;
+    } else if (c == '.' && !dot && !exponent) {
+      dot = true;
+    } else if ((c == 'e' || c == 'E') && !exponent && mantissa) {
+      exponent = true;
+      if (p + 1 != end && (p[1] == '+' || p[1] == '-')) ++p;
+    } else {
+      break;
+    }
+    ++p;
+  }
+  const std::size_t length = static_cast<std::size_t>(p - start);
+  if (length == 0) return false;
+  char small[64];
+  std::string large;
+  char* copy = small;
+  if (length < sizeof small) {
+    std::memcpy(small, start, length);
+    small[length] = 0;
+  } else {
+    large.assign(start, length);
+    copy = large.data();
+  }
+  char* stop = nullptr;
+  const T converted = convert(copy, &stop, T());
+  if (stop != copy + length) return false;
+  if (converted == std::numeric_limits<T>::infinity() ||
+      converted == -std::numeric_limits<T>::infinity())
+    return false;
+  value = converted;
+  return true;
+}
+
 template <class T>
 void extract(const SFString& text, T* values, int n) {
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
+  const char* p = text.data();
+  const char* end = p + text.size();
   for (int k = 0; k < n; ++k) {
     T value = 0;
-    if (!(in >> value)) break;
+    if (!extractOne(p, end, value)) break;
     values[k] = value;
   }
 }

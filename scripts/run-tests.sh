@@ -20,4 +20,10 @@ echo "== normal build =="
 run_suite build
 echo "== sanitizer build =="
 run_suite build-sanitize -DVORLAN_SANITIZE=ON -DVORLAN_BUILD_BENCHMARKS=OFF
-echo "== all tests passed in both builds =="
+echo "== reader fuzzer: build and replay of the seed corpus =="
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DVORLAN_FUZZ=ON -DVORLAN_BUILD_TESTS=OFF -DVORLAN_BUILD_BENCHMARKS=OFF -DVORLAN_BUILD_EXAMPLES=OFF
+cmake --build build-fuzz -j "$jobs" --target vorlan_reader_fuzzer
+# Each seed runs once (no fuzzing); any crash, leak or sanitizer report fails.
+(cd build-fuzz && ./fuzz/vorlan_reader_fuzzer -timeout=60 ../tests/data/reader/*)
+echo "== all tests passed in both builds; the fuzzer replayed its seeds =="

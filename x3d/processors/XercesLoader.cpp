@@ -21,6 +21,7 @@
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
+#include <vorlan/x3d/processors/internal/ParseArena.h>
 #include <vorlan/x3d/processors/internal/SAX2X3DHandler.h>
 #include <vorlan/x3d/processors/internal/WorkingDirectory.h>
 #include <vorlan/x3d/processors/internal/XercesText.h>
@@ -33,8 +34,9 @@ namespace {
 
 using xercesc::XMLUni;
 
-// Entity expansions a document may make (the parser's default bound).
-constexpr XMLSize_t entityExpansionLimit = 50000;
+// Entity expansions a document may make. X3D files hardly use entities of their
+// own; the bound keeps an expansion bomb short (each expansion costs a reader).
+constexpr XMLSize_t entityExpansionLimit = 10000;
 
 /// Reads a local file by its name, opened anew for each stream; never a URL.
 class LocalFileStream : public xercesc::BinInputStream {
@@ -94,24 +96,57 @@ public:
   explicit Impl(Creator* creator) : handler(creator, XercesLoader::maxDepth) {}
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
-  ~Impl() { delete parser; }
 
-  void setValidation(bool on) {
-    parser->setFeature(XMLUni::fgSAX2CoreValidation, on);
-    parser->setFeature(XMLUni::fgXercesDynamic, false);
-    parser->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    parser->setFeature(XMLUni::fgXercesSchema, false);
-    parser->setFeature(XMLUni::fgXercesLoadSchema, false);
+  // A parser for one load, on its own arena: whatever the parser fails to give
+  // back is freed with the arena. Null (with the message) when none can be made.
+  struct Parser {
+    ParseArena arena;  // before the reader: it outlives it
+    std::unique_ptr<xercesc::SAX2XMLReader> reader;
+  };
+
+  bool makeParser(Parser& parser) {
+    try {
+      parser.reader.reset(xercesc::XMLReaderFactory::createXMLReader(&parser.arena));
+      xercesc::SAX2XMLReader& r = *parser.reader;
+      r.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+      r.setFeature(XMLUni::fgXercesSchemaFullChecking, false);
+      r.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
+      // Nothing but the file itself is ever read.
+      r.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+      r.setFeature(XMLUni::fgXercesUseCachedGrammarInParse, false);
+      r.setFeature(XMLUni::fgXercesCacheGrammarFromParse, false);
+      setValidation(r, false);
+      r.setProperty(XMLUni::fgXercesSecurityManager, security.get());
+      r.setContentHandler(&handler);
+      r.setErrorHandler(&handler);
+      r.setDTDHandler(&handler);
+      r.setLexicalHandler(&handler);
+      r.setDeclarationHandler(&handler);
+      r.setEntityResolver(&handler);
+      return true;
+    } catch (...) {
+      parser.reader.reset();
+      cx3d << "XercesLoader::load: unable to create the XML parser!" << std::endl;
+      return false;
+    }
+  }
+
+  static void setValidation(xercesc::SAX2XMLReader& reader, bool on) {
+    reader.setFeature(XMLUni::fgSAX2CoreValidation, on);
+    reader.setFeature(XMLUni::fgXercesDynamic, false);
+    reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader.setFeature(XMLUni::fgXercesSchema, false);
+    reader.setFeature(XMLUni::fgXercesLoadSchema, false);
   }
 
   // Whether the document carries element declarations of its own (its internal
   // DTD subset): a grammar to validate against. Reads the prolog only.
-  bool carriesGrammar(const xercesc::InputSource& source) {
-    setValidation(false);
+  bool carriesGrammar(xercesc::SAX2XMLReader& reader, const xercesc::InputSource& source) {
+    setValidation(reader, false);
     handler.setPrescan(true);
     try {
       xercesc::XMLPScanToken token;
-      if (parser->parseFirst(source, token)) parser->parseReset(token);
+      if (reader.parseFirst(source, token)) reader.parseReset(token);
     } catch (...) {
       handler.setPrescan(false);
       throw;
@@ -120,12 +155,15 @@ public:
     return handler.getElementDeclarationCount() > 0;
   }
 
-  // Parses the file; false when an exception left the parse.
+  // Parses the file; false when no parser could be made or an exception left
+  // the parse.
   bool parse(const std::string& file, bool validation) {
+    Parser parser;
+    if (!makeParser(parser)) return false;
     try {
       LocalFileSource source(file);
-      setValidation(validation && carriesGrammar(source));
-      parser->parse(source);
+      setValidation(*parser.reader, validation && carriesGrammar(*parser.reader, source));
+      parser.reader->parse(source);
       return true;
     } catch (const xercesText::TranscodeError&) {
       cx3d << "XercesLoader::load: unable to transcode a text to UTF-8!" << std::endl;
@@ -136,7 +174,7 @@ public:
   }
 
   SAX2X3DHandler handler;
-  xercesc::SAX2XMLReader* parser = nullptr;
+  bool initialized = false;
   std::unique_ptr<xercesc::SecurityManager> security;
 };
 
@@ -152,32 +190,9 @@ XercesLoader::XercesLoader(Creator* creator)
     cx3d << "XercesLoader::Error during initialization: unexpected Exception!" << std::endl;
     return;
   }
-  try {
-    Impl& d = *impl_;
-    d.parser = xercesc::XMLReaderFactory::createXMLReader();
-    d.parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    d.parser->setFeature(XMLUni::fgXercesSchemaFullChecking, false);
-    d.parser->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
-    // Nothing but the file itself is ever read.
-    d.parser->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    d.parser->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, false);
-    d.parser->setFeature(XMLUni::fgXercesCacheGrammarFromParse, false);
-    d.setValidation(false);
-    d.security = std::make_unique<xercesc::SecurityManager>();
-    d.security->setEntityExpansionLimit(entityExpansionLimit);
-    d.parser->setProperty(XMLUni::fgXercesSecurityManager, d.security.get());
-    d.parser->setContentHandler(&d.handler);
-    d.parser->setErrorHandler(&d.handler);
-    d.parser->setDTDHandler(&d.handler);
-    d.parser->setLexicalHandler(&d.handler);
-    d.parser->setDeclarationHandler(&d.handler);
-    d.parser->setEntityResolver(&d.handler);
-  } catch (...) {
-    cx3d << "XercesLoader::Error during initialization: unable to create the XML parser!"
-         << std::endl;
-    delete impl_->parser;
-    impl_->parser = nullptr;
-  }
+  impl_->security = std::make_unique<xercesc::SecurityManager>();
+  impl_->security->setEntityExpansionLimit(entityExpansionLimit);
+  impl_->initialized = true;
 }
 
 XercesLoader::~XercesLoader() = default;
@@ -185,7 +200,7 @@ XercesLoader::~XercesLoader() = default;
 Scene* XercesLoader::load(const char* file, bool validation) const {
   Impl& d = *impl_;
   d.handler.reset();
-  if (!d.parser) {
+  if (!d.initialized) {
     cx3d << "XercesLoader::load: the XML parser is not available!" << std::endl;
     return nullptr;
   }

@@ -11,8 +11,9 @@ namespace Vorlan::X3D {
 ///
 /// Each load starts clean and parses inside the file's directory (the working
 /// directory is restored on every way out). The parser never opens anything but
-/// the file itself: external DTDs, external entities and schemas are not read,
-/// and entity expansion is bounded. With validation, the parser validates
+/// the file itself: external DTDs, external entities and schemas are not read
+/// (external entities read as empty, with a warning), and a document may make
+/// at most 10,000 entity expansions. With validation, the parser validates
 /// against the DTD declarations the document itself carries, if any.
 ///
 /// The result is null, with a line on the log, when the file cannot be read,

@@ -71,3 +71,38 @@ TEST(Corpus, EveryFileGivesASceneOrACleanNull) {
   std::cout << "corpus: " << scenes << " scenes, " << nulls << " nulls" << std::endl;
   EXPECT_EQ(scenes + nulls, static_cast<int>(files.size()));
 }
+
+// With validation the file validator may refuse a scene: then a clean null
+// with its report on the log.
+TEST(Corpus, WithValidationEveryFileGivesASceneOrACleanNull) {
+  const std::vector<std::filesystem::path> files = corpusFiles();
+  if (files.empty()) GTEST_SKIP() << "no corpus at " << VORLAN_CORPUS_DIR;
+  const int baseline = liveX3DNodes();
+  X3D::Loader loader;
+  int accepted = 0, refused = 0;
+  for (const auto& file : files) {
+    const std::string relative = std::filesystem::relative(file, VORLAN_CORPUS_DIR).string();
+    std::vector<std::string> lines;
+    X3D::Scene* scene = nullptr;
+    {
+      LogCapture log;
+      StdoutCapture out;
+      scene = loader.load(file.string().c_str(), true);
+      lines = log.lines();
+    }
+    if (scene) {
+      ++accepted;
+      releaseGraph(scene);
+    } else {
+      ++refused;
+      std::string faults;
+      for (const std::string& line : lines)
+        if (line.rfind("  '->", 0) == 0 || line.rfind(" '->", 0) == 0) faults = line;
+      std::cout << "  refused " << relative << ": " << faults << "\n";
+      EXPECT_FALSE(lines.empty()) << relative;
+    }
+    EXPECT_EQ(liveX3DNodes(), baseline) << relative;
+  }
+  std::cout << "corpus, validated: " << accepted << " accepted, " << refused << " refused"
+            << std::endl;
+}

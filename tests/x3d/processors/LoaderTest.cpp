@@ -9,6 +9,7 @@
 #include "support/Capture.h"
 #include "support/TempDir.h"
 #include "x3d/processors/ReaderTestSupport.h"
+#include "x3d/processors/ShapeCreators.h"
 
 using namespace Vorlan;
 using namespace vorlan_test;
@@ -135,4 +136,35 @@ TEST_F(LoaderTest, ALoaderWithoutAReaderGivesNull) {
   EXPECT_EQ(bare.load(file("scene.x3d").c_str(), false), nullptr);
   bare.setWalkerForFileValidator(nullptr);
   bare.setComponentVisitorForFileValidator(nullptr);
+}
+
+TEST_F(LoaderTest, AFaceSetWithIndicesOutsideItsCoordinatesFailsValidation) {
+  X3D::Loader loader;
+  addShapeElements(loader);
+  const std::string bad = readerFixture("ifs_bad_index.x3d");
+  {
+    LogCapture log;
+    EXPECT_EQ(loader.load(bad.c_str(), true), nullptr);
+    EXPECT_THAT(log.lines(),
+                ElementsAre("node 0 Scene", "node 1 Transform", "node 2 Shape",
+                            "node 3 IndexedFaceSet", "  '->coordinate 4 doesn't exist!",
+                            "node 4 Coordinate", "node 5 Appearance", "node 6 Material",
+                            "node 7 Transform"));
+    EXPECT_EQ(liveX3DNodes(), baseline_);
+  }
+  {
+    LogCapture log;
+    X3D::Scene* scene = loader.load(bad.c_str(), false);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_THAT(log.lines(), ::testing::IsEmpty());
+    releaseGraph(scene);
+  }
+  {
+    LogCapture log;
+    X3D::Scene* scene = loader.load(readerFixture("ifs_valid.x3d").c_str(), true);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_THAT(log.lines(), ElementsAre("node 8 Scene", "node 9 Shape", "node 10 IndexedFaceSet",
+                                         "node 11 Color", "node 12 Coordinate"));
+    releaseGraph(scene);
+  }
 }

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vorlan/core/TypedEntry.h>
 #include <vorlan/x3d.h>
 
 #include "support/Capture.h"
 #include "support/TempDir.h"
 #include "x3d/processors/ReaderTestSupport.h"
+#include "x3d/processors/ShapeCreators.h"
 
 using namespace Vorlan;
 using namespace vorlan_test;
@@ -209,6 +212,9 @@ TEST_F(Reader, FailuresGiveNullWithALogLineAndReleaseWhatWasBuilt) {
       {dir.file("late_error.x3d"),
        "XercesLoader::fatalError: expected end of tag 'Group' at line: 1"},
       {dir.file("no_node.x3d"), "warning: Unknown node not implemented!"},
+      {readerFixture("bad_content_model.x3d"),
+       "XercesLoader::fatalError: parameter entity references are not allowed inside markup in "
+       "internal subset at line: 3"},
   };
   for (const Case& c : cases) {
     LogCapture log;
@@ -374,7 +380,7 @@ TEST_F(Reader, AnEntityExpansionBombIsRefused) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines().front(),
                 ::testing::StartsWith("XercesLoader::fatalError: parser has encountered more "
-                                      "than '50000' entity expansions"));
+                                      "than '10000' entity expansions"));
   }
 }
 
@@ -416,5 +422,53 @@ TEST_F(Reader, PredefinedEntitiesAndCharacterReferencesAreNotBounded) {
   EXPECT_EQ(scene->getChildList().size(), 30000u);
   EXPECT_EQ(scene->getChildList().front()->getName(), "<&A");
   EXPECT_THAT(log.lines(), IsEmpty());
+  releaseGraph(scene);
+}
+
+TEST_F(Reader, AReplacedSlotChildIsReleasedAndUseChildrenReplaceNothing) {
+  addShapeElements(loader_);
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("slots.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene(Shape#s(Box#kept) Shape#s(Box#kept))");
+  EXPECT_THAT(log.lines(),
+              ElementsAre("warning: XercesLoader::startElement: the children of a USE element "
+                          "are skipped (Box)!"));
+  releaseGraph(scene);
+  // TearDown: the replaced IndexedFaceSet and its Coordinate are gone too.
+}
+
+namespace {
+
+// A node whose reading fails with an exception.
+class Throwing : public X3D::X3DChildNode {
+public:
+  Throwing() { defineTypeName(this, "Throwing", "Testing", ""); }
+  void load(const X3DFileElement*) override { throw std::runtime_error("no reading"); }
+};
+
+class TestingElements : public X3D::X3DComponentCreator {
+public:
+  TestingElements() {
+    defineComponentName("Testing", "X3D");
+    define(makeTypedEntry<Throwing>());
+  }
+};
+
+}  // namespace
+
+TEST_F(Reader, AnExceptionDuringTheParseGivesNullAndReleasesWhatWasBuilt) {
+  loader_.setComponentCreator(new TestingElements);
+  TempDir dir;
+  writeFile(dir.file("throws.x3d"),
+            "<X3D><Scene><Group DEF='a'/><Transform><Group/><Throwing/></Transform></Scene></X3D>");
+  const std::string before = currentDirectory();
+  LogCapture log;
+  EXPECT_EQ(read(loader_, dir.file("throws.x3d")), nullptr);
+  EXPECT_EQ(currentDirectory(), before);
+  EXPECT_THAT(log.lines(), ElementsAre("XercesLoader::load: unexpected Exception!"));
+  // TearDown: nothing is left, the throwing node included. The next load works.
+  X3D::Scene* scene = read(loader_, readerFixture("history.x3d"));
+  ASSERT_NE(scene, nullptr);
   releaseGraph(scene);
 }

@@ -37,11 +37,11 @@ void SAX2X3DHandler::clearDocument() {
   frames_.clear();
   nodeDepth_ = 0;
   defTable_.clear();
-  defInfo_.clear();
   skipDepth_ = 0;
   skippingUseChildren_ = false;
   headDepth_ = 0;
   gathered_ = ProcessHistory();
+  gatheredEntries_ = 0;
 }
 
 void SAX2X3DHandler::reset() {
@@ -89,8 +89,8 @@ void SAX2X3DHandler::endDocument() {
   frames_.clear();
   nodeDepth_ = 0;
   defTable_.clear();
-  defInfo_.clear();
   gathered_ = ProcessHistory();
+  gatheredEntries_ = 0;
 }
 
 X3DNode* SAX2X3DHandler::currentParent() const {
@@ -126,7 +126,7 @@ void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName
                       : frames_.back().isNode ? static_cast<int>(frames_.size()) - 1
                                               : frames_.back().parentFrame;
   if (equalsAscii(qName, "X3D")) {
-    frames_.push_back(Frame{nullptr, false, nodeFrame, 0});
+    frames_.push_back(Frame{nullptr, false, nodeFrame, 0, nullptr});
     return;
   }
   startNode(toUtf8(qName), attributes);
@@ -137,9 +137,11 @@ void SAX2X3DHandler::readMeta(const xercesc::Attributes& attributes) {
   XercesFileElement element(name, attributes);
   const int content = element.getIndexAttribute("content");
   const int date = element.getIndexAttribute("date");
-  if (content >= 0 && date >= 0)
+  if (content >= 0 && date >= 0) {
     gathered_.addEntry(element.getAttribute(content),
                        ProcessHistory::loadTime(element.getAttribute(date)));
+    ++gatheredEntries_;
+  }
 }
 
 void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& attributes) {
@@ -164,14 +166,14 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     skippingUseChildren_ = true;
     const SFString use = element.getAttribute(useIndex);
     auto found = defTable_.find(use);
-    X3DNode* node = found == defTable_.end() ? nullptr : found->second;
-    if (!node) {
+    if (found == defTable_.end()) {
       cx3d << "warning: XercesLoader::startElement: USE of the unknown name " << use << "!"
            << std::endl;
       if (parent) parent->setChild(nullptr);
       return;
     }
-    const DefInfo info = defInfo_[node];
+    const DefEntry info = found->second;
+    X3DNode* node = info.node;
     if (info.open) {
       cx3d << "XercesLoader::startElement: USE of " << use
            << " inside its own element is refused!" << std::endl;
@@ -186,7 +188,7 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     if (defIndex >= 0) {
       const SFString def = element.getAttribute(defIndex);
       node->setName(def);
-      defTable_[def] = node;
+      defTable_[def] = info;
     }
     if (!parent) return;  // cannot happen: a DEF node lies inside the root
     if (parent->setChild(node)) {
@@ -213,19 +215,22 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     hold.release();
   }
   node->load(&element);
-  if (auto* scene = dynamic_cast<Scene*>(node)) scene->getProcessHistory() = gathered_;
+  // A new Scene's history is empty: only a gathered one needs copying.
+  if (gatheredEntries_ > 0)
+    if (auto* scene = dynamic_cast<Scene*>(node)) scene->getProcessHistory() = gathered_;
+  DefEntry* def = nullptr;
   const int defIndex = element.getIndexAttribute("DEF");
   if (defIndex >= 0) {
-    const SFString def = element.getAttribute(defIndex);
-    node->setName(def);
-    defTable_[def] = node;
-    defInfo_[node] = DefInfo{true, 0};
+    SFString defName = element.getAttribute(defIndex);
+    node->setName(defName);
+    def = &defTable_[std::move(defName)];
+    *def = DefEntry{node, true, 0};
   }
   if (parent)
     parent->setChild(node);
   else
     root_ = node;
-  frames_.push_back(Frame{node, true, parentFrame, 0});
+  frames_.push_back(Frame{node, true, parentFrame, 0, def});
   ++nodeDepth_;
 }
 
@@ -249,8 +254,8 @@ void SAX2X3DHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
     int& childHeight = frames_[static_cast<std::size_t>(frame.parentFrame)].childHeight;
     childHeight = std::max(childHeight, height);
   }
-  auto info = defInfo_.find(frame.node);
-  if (info != defInfo_.end() && info->second.open) info->second = DefInfo{false, height};
+  // A later DEF of the same name may have taken the entry over.
+  if (frame.def && frame.def->node == frame.node) *frame.def = DefEntry{frame.node, false, height};
 }
 
 void SAX2X3DHandler::logError(const char* kind, const xercesc::SAXParseException& exception) {

@@ -62,18 +62,21 @@ public:
   xercesc::InputSource* resolveEntity(const XMLCh* publicId, const XMLCh* systemId) override;
 
 private:
-  // One open element: a node element (node null for a USE that found nothing)
-  // or an X3D element, which its children see through.
+  // A DEF name: its node, whether the node's element is still open, and the
+  // node's height once closed.
+  struct DefEntry {
+    X3DNode* node;
+    bool open;
+    int height;
+  };
+  // One open element: a node element or an X3D element, which its children see
+  // through.
   struct Frame {
     X3DNode* node;
     bool isNode;
     int parentFrame;  // nearest node frame at or below this one, -1 for none
     int childHeight;  // height of the highest child attached so far
-  };
-  // A DEF node: whether its element is still open, and its height once closed.
-  struct DefInfo {
-    bool open;
-    int height;
+    DefEntry* def;    // the DEF entry the element made, or null
   };
 
   void startNode(const SFString& name, const xercesc::Attributes& attributes);
@@ -94,12 +97,12 @@ private:
   int nodeDepth_ = 0;  // node frames open
   X3DAbstractNode* root_ = nullptr;
   std::vector<X3DNode*> created_;  // every node made for this document
-  std::unordered_map<SFString, X3DNode*> defTable_;
-  std::unordered_map<const X3DNode*, DefInfo> defInfo_;
+  std::unordered_map<SFString, DefEntry> defTable_;  // entries never move
   int skipDepth_ = 0;
   bool skippingUseChildren_ = false;
   int headDepth_ = 0;
   ProcessHistory gathered_;
+  int gatheredEntries_ = 0;
   SFString dtdSystemId_;
   bool fatal_ = false;
   int errorsLogged_ = 0;
