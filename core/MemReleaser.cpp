@@ -1,7 +1,8 @@
 #include <vorlan/core/MemReleaser.h>
 
 #include <iostream>
-#include <unordered_set>
+
+#include <vorlan/core/NodeSet.h>
 
 namespace Vorlan {
 
@@ -61,9 +62,9 @@ void MemReleaserStateVariables::finish() {
   parents_.clear();
   std::list<X3DAbstractNode*> nodes;
   nodes.swap(toDelete_);
-  std::unordered_set<X3DAbstractNode*> deleted;
+  NodeSet deleted;
   for (X3DAbstractNode* node : nodes) {
-    if (!deleted.insert(node).second) continue;
+    if (!deleted.insert(node)) continue;
     if (verbose_)
       std::cout << "MemReleaser: " << node->getType()->getSceneGraphName()
                 << "::" << node->getTypeName() << " " << static_cast<const void*>(node)

@@ -35,5 +35,6 @@
 #include <vorlan/core/Cloner.h>
 #include <vorlan/core/GraphTester.h>
 #include <vorlan/core/MemReleaser.h>
+#include <vorlan/core/NodeSet.h>
 
 #endif

@@ -1,5 +1,8 @@
 #include <vorlan/x3d/processors/FileValidator.h>
 
+#include <charconv>
+#include <string>
+
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
@@ -41,8 +44,14 @@ void FileValidatorStateVariables::begin() {
 
 namespace {
 
+// One report line per node: built in place and written at once, since a scene
+// may have hundreds of thousands of them.
 void reportNode(FileValidatorStateVariables* state, const X3DAbstractNode* node) {
-  cx3d << "node " << state->getNode() << " " << node->getTypeName() << "\n";
+  static std::string line;
+  char number[16];
+  char* end = std::to_chars(number, number + sizeof number, state->getNode()).ptr;
+  line.assign("node ").append(number, static_cast<std::size_t>(end - number)).append(1, ' ').append(node->getTypeName()).append(1, '\n');
+  cx3d.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 }  // namespace

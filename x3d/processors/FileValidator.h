@@ -1,8 +1,8 @@
 #ifndef VORLAN_X3D_PROCESSORS_FILEVALIDATOR_H
 #define VORLAN_X3D_PROCESSORS_FILEVALIDATOR_H
 
-#include <unordered_set>
 
+#include <vorlan/core/NodeSet.h>
 #include <vorlan/core/StateVariables.h>
 #include <vorlan/core/X3DProcessor.h>
 #include <vorlan/x3d/nodes/ComponentVisitors.h>
@@ -51,14 +51,14 @@ public:
   void begin();
   /// Whether the node is met for the first time in this validation (it is then
   /// marked as visited).
-  bool firstVisit(const X3DAbstractNode* node) { return visited_.insert(node).second; }
+  bool firstVisit(const X3DAbstractNode* node) { return visited_.insert(node); }
   /// Ends a validation (forgets the visited nodes).
   void end() { visited_.clear(); }
 
 private:
   bool validity_ = true;
   int node_ = 0;
-  std::unordered_set<const X3DAbstractNode*> visited_;
+  NodeSet visited_;
 };
 
 class FileValidatorCoreVisitor : public CoreVisitor {

@@ -18,7 +18,7 @@
 #include <vorlan/x3d/nodes/Grouping/X3DGroupingNode.h>
 #include <vorlan/x3d/nodes/Networking/Inline.h>
 #include <vorlan/x3d/processors/X3DLoader.h>
-#include <vorlan/x3d/processors/internal/NodeSet.h>
+#include <vorlan/core/NodeSet.h>
 #include <vorlan/x3d/processors/internal/WorkingDirectory.h>
 
 namespace Vorlan::X3D {

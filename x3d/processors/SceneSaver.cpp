@@ -11,7 +11,7 @@
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Core/X3DNode.h>
 #include <vorlan/x3d/processors/internal/FileReplacement.h>
-#include <vorlan/x3d/processors/internal/NodeSet.h>
+#include <vorlan/core/NodeSet.h>
 #include <vorlan/x3d/processors/internal/SceneSaverWalker.h>
 #include <vorlan/x3d/processors/internal/XmlText.h>
 

@@ -1,11 +1,11 @@
-#ifndef VORLAN_X3D_PROCESSORS_INTERNAL_NODESET_H
-#define VORLAN_X3D_PROCESSORS_INTERNAL_NODESET_H
+#ifndef VORLAN_CORE_NODESET_H
+#define VORLAN_CORE_NODESET_H
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace Vorlan::X3D {
+namespace Vorlan {
 
 /// A set of node addresses: open addressing in one flat table, so that a walk
 /// over a large graph asks it in constant time without a heap node per entry.
@@ -41,17 +41,21 @@ public:
   void release() {
     std::vector<const void*>().swap(slots_);
     count_ = 0;
+    shift_ = 64;
   }
 
 private:
   std::size_t mask() const { return slots_.size() - 1; }
+  // Fibonacci hashing: the top bits of the product spread neighbouring addresses.
   std::size_t indexOf(const void* node) const {
-    auto bits = reinterpret_cast<std::uintptr_t>(node);
-    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15u >> 20) & mask();
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node));
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> shift_);
   }
   void grow() {
     std::vector<const void*> old(slots_.empty() ? 64 : slots_.size() * 2, nullptr);
     old.swap(slots_);
+    shift_ = 64;
+    for (std::size_t size = slots_.size(); size > 1; size >>= 1) --shift_;
     count_ = 0;
     for (const void* node : old)
       if (node) insert(node);
@@ -59,8 +63,9 @@ private:
 
   std::vector<const void*> slots_;
   std::size_t count_ = 0;
+  unsigned shift_ = 64;  // 64 - log2 of the table size
 };
 
-}  // namespace Vorlan::X3D
+}  // namespace Vorlan
 
 #endif
