@@ -13,9 +13,11 @@
 
 #include "support/Capture.h"
 #include "support/FakeElement.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
+using vorlan_test::written;
 using vorlan_test::FakeElement;
 using vorlan_test::LogCapture;
 
@@ -23,12 +25,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using NodeList = X3DAbstractNodeList;
-
-std::string written(const X3DNode& node) {
-  SFString out;
-  node.write(out);
-  return out;
-}
 
 // --------------------------------------------------------------- Collision
 

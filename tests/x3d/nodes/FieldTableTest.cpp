@@ -10,9 +10,11 @@
 #include <vorlan/x3d/nodes/internal/FieldTable.h>
 
 #include "support/FakeElement.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
+using vorlan_test::written;
 using vorlan_test::FakeElement;
 
 namespace {
@@ -49,12 +51,6 @@ private:
   int hatch_;
   MFInt32 index_;
 };
-
-std::string written(const X3DNode& node) {
-  SFString out;
-  node.write(out);
-  return out;
-}
 
 TEST(AttributeText, EscapesAmpersandAnglesAndTheDelimitingQuote) {
   struct Case {

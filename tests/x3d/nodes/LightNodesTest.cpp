@@ -11,18 +11,14 @@
 #include <vorlan/x3d.h>
 
 #include "support/FakeElement.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
+using vorlan_test::written;
 using vorlan_test::FakeElement;
 
 namespace {
-
-std::string written(const X3DNode& node) {
-  SFString out;
-  node.write(out);
-  return out;
-}
 
 TEST(LightNodes, ValueConstructorsTakeTheFieldsInAlphabeticalOrder) {
   const PointLight point(0.5f, SFVec3f(0, 1, 0), SFColor(1, 0, 0), 0.25f, SFVec3f(1, 2, 3), false, 50);

@@ -13,8 +13,10 @@
 #include "support/Capture.h"
 #include "support/FakeElement.h"
 #include "x3d/nodes/NodeClasses.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
+using vorlan_test::written;
 using vorlan_test::FakeElement;
 using vorlan_test::NodeClass;
 
@@ -339,12 +341,6 @@ void PrintTo(const Case& c, std::ostream* out) {
   *out << ">";
 }
 
-std::string writtenBy(X3D::X3DNode& node) {
-  SFString out;
-  node.write(out);
-  return out;
-}
-
 class NodeCases : public testing::TestWithParam<Case> {};
 
 TEST_P(NodeCases, LoadDefaultsWriteAndCopies) {
@@ -354,7 +350,7 @@ TEST_P(NodeCases, LoadDefaultsWriteAndCopies) {
   vorlan_test::LogCapture log;
 
   std::unique_ptr<X3D::X3DNode> node(nodeClass->create());
-  EXPECT_EQ(writtenBy(*node), "") << "a new node writes nothing";
+  EXPECT_EQ(written(*node), "") << "a new node writes nothing";
 
   const FakeElement element(c.element, c.attributes);
   node->load(&element);
@@ -364,21 +360,21 @@ TEST_P(NodeCases, LoadDefaultsWriteAndCopies) {
 
   const FakeElement bare(c.element, {{"other", "1"}});
   node->load(&bare);
-  EXPECT_EQ(writtenBy(*node), c.written) << "an absent attribute keeps its field";
+  EXPECT_EQ(written(*node), c.written) << "an absent attribute keeps its field";
 
   std::unique_ptr<X3DAbstractNode> clone(node->clone());
   if (nodeClass->clones) {
     auto* copy = dynamic_cast<X3D::X3DNode*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getTypeName(), nodeClass->typeName);
-    EXPECT_EQ(writtenBy(*copy), c.written) << "clone";
+    EXPECT_EQ(written(*copy), c.written) << "clone";
   } else {
     EXPECT_EQ(clone, nullptr);
   }
 
   std::unique_ptr<X3D::X3DNode> assigned(nodeClass->create());
   nodeClass->assign(*assigned, *node);
-  EXPECT_EQ(writtenBy(*assigned), c.written) << "assignment";
+  EXPECT_EQ(written(*assigned), c.written) << "assignment";
   EXPECT_EQ(assigned->getTypeName(), nodeClass->typeName);
 
   EXPECT_EQ(log.text(), "") << "load and write report nothing";

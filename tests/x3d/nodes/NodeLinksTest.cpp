@@ -9,9 +9,11 @@
 #include "support/Capture.h"
 #include "support/FakeElement.h"
 #include "x3d/nodes/SlotTestNodes.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
+using vorlan_test::cloneOf;
 using vorlan_test::FakeElement;
 using vorlan_test::Holder;
 using vorlan_test::ProxyGroup;
@@ -19,15 +21,6 @@ using vorlan_test::ProxyGroup;
 namespace {
 
 using NodeList = X3DAbstractNodeList;
-
-template <class T>
-std::unique_ptr<T> cloneOf(const T& node) {
-  X3DAbstractNode* copy = node.clone();
-  auto* typed = dynamic_cast<T*>(copy);
-  EXPECT_NE(typed, nullptr);
-  if (!typed) delete copy;
-  return std::unique_ptr<T>(typed);
-}
 
 // ------------------------------------------------------------------ copies
 

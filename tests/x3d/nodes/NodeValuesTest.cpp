@@ -14,20 +14,16 @@
 #include "support/Capture.h"
 #include "support/FakeElement.h"
 #include "x3d/nodes/NodeClasses.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
+using vorlan_test::written;
 using vorlan_test::FakeElement;
 
 namespace {
 
 using NodeList = X3DAbstractNodeList;
-
-std::string writtenBy(const X3DNode& node) {
-  SFString out;
-  node.write(out);
-  return out;
-}
 
 // The attributes of a text as write gives it: ` name="value"`, repeated. The
 // values tested here hold no entities.
@@ -117,7 +113,7 @@ TEST(ValueConstructors, TakeTheValuesInOrderAndRegisterAsTheDefaultOneDoes) {
     std::unique_ptr<X3DNode> plain(vorlan_test::findNodeClass(c.typeName)->create());
     EXPECT_EQ(node->getTypeName(), c.typeName);
     EXPECT_EQ(node->getType(), plain->getType());
-    EXPECT_EQ(writtenBy(*node), c.written);
+    EXPECT_EQ(written(*node), c.written);
   }
 }
 
@@ -141,11 +137,11 @@ TEST(RoundTrip, WhatANodeWritesReadsBackToTheSameValuesAndText) {
   for (const ValueCase& c : valueCases) {
     SCOPED_TRACE(c.typeName);
     std::unique_ptr<X3DNode> source(c.make());
-    const std::string text = writtenBy(*source);
+    const std::string text = written(*source);
     std::unique_ptr<X3DNode> copy(vorlan_test::findNodeClass(c.typeName)->create());
     const FakeElement element(c.typeName, attributesOf(text));
     copy->load(&element);
-    EXPECT_EQ(writtenBy(*copy), text);
+    EXPECT_EQ(written(*copy), text);
   }
   EXPECT_EQ(log.text(), "");
 }
@@ -153,14 +149,14 @@ TEST(RoundTrip, WhatANodeWritesReadsBackToTheSameValuesAndText) {
 TEST(RoundTrip, DoubleListsKeepEveryDigitTheyWereGiven) {
   NurbsCurve curve(MFVec3f{}, 0, weights, knots, 3);
   NurbsCurve readCurve;
-  const FakeElement curveElement("NurbsCurve", attributesOf(writtenBy(curve)));
+  const FakeElement curveElement("NurbsCurve", attributesOf(written(curve)));
   readCurve.load(&curveElement);
   EXPECT_EQ(readCurve.getKnot(), knots);
   EXPECT_EQ(readCurve.getWeight(), weights);
 
   NurbsPositionInterpolator interpolator(true, 0, MFFloat{}, MFVec3f{}, weights, knots, 3);
   NurbsPositionInterpolator readInterpolator;
-  const FakeElement interpolatorElement("NurbsPositionInterpolator", attributesOf(writtenBy(interpolator)));
+  const FakeElement interpolatorElement("NurbsPositionInterpolator", attributesOf(written(interpolator)));
   readInterpolator.load(&interpolatorElement);
   EXPECT_EQ(readInterpolator.getKeyWeight(), weights);
   EXPECT_EQ(readInterpolator.getKnot(), knots);
@@ -170,7 +166,7 @@ TEST(RoundTrip, DoubleListsKeepEveryDigitTheyWereGiven) {
   surface.setVKnot(weights);
   surface.setWeight(knots);
   NurbsSurface readSurface;
-  const FakeElement surfaceElement("NurbsSurface", attributesOf(writtenBy(surface)));
+  const FakeElement surfaceElement("NurbsSurface", attributesOf(written(surface)));
   readSurface.load(&surfaceElement);
   EXPECT_EQ(readSurface.getUKnot(), knots);
   EXPECT_EQ(readSurface.getVKnot(), weights);
@@ -180,7 +176,7 @@ TEST(RoundTrip, DoubleListsKeepEveryDigitTheyWereGiven) {
   texture.setUKnot(weights);
   texture.setVKnot(knots);
   NurbsTextureSurface readTexture;
-  const FakeElement textureElement("NurbsTextureSurface", attributesOf(writtenBy(texture)));
+  const FakeElement textureElement("NurbsTextureSurface", attributesOf(written(texture)));
   readTexture.load(&textureElement);
   EXPECT_EQ(readTexture.getUKnot(), weights);
   EXPECT_EQ(readTexture.getVKnot(), knots);
@@ -189,12 +185,12 @@ TEST(RoundTrip, DoubleListsKeepEveryDigitTheyWereGiven) {
 TEST(RoundTrip, ADoubleWithMoreThanFifteenDigitsSettlesAfterOneWrite) {
   NurbsCurve2D curve;
   curve.setKnot(MFDouble{1.0 / 3.0, 2.0 / 3.0});
-  const std::string first = writtenBy(curve);
+  const std::string first = written(curve);
   EXPECT_EQ(first, R"( knot="0.333333333333333 0.666666666666667")");
   NurbsCurve2D read;
   const FakeElement element("NurbsCurve2D", attributesOf(first));
   read.load(&element);
-  EXPECT_EQ(writtenBy(read), first);
+  EXPECT_EQ(written(read), first);
 }
 
 TEST(Accessors, TheOddNamesOfTheNurbsNodes) {
@@ -242,7 +238,7 @@ TEST(Interpolators, AssignmentCopiesKeysAndValuesAndKeepsTheParents) {
   EXPECT_EQ(target.getParentList(), (NodeList{&parent}));
   target.setKey(MFFloat{});
   target.setKeyValue(MFVec3f{});
-  EXPECT_EQ(writtenBy(target), "");
+  EXPECT_EQ(written(target), "");
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 
 #include "support/Capture.h"
 #include "support/FakeElement.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
+using vorlan_test::cloneOf;
 using vorlan_test::FakeElement;
 using vorlan_test::LogCapture;
 
@@ -25,15 +27,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using NodeList = X3DAbstractNodeList;
-
-template <class T>
-std::unique_ptr<T> cloneOf(const T& node) {
-  X3DAbstractNode* copy = node.clone();
-  auto* typed = dynamic_cast<T*>(copy);
-  EXPECT_NE(typed, nullptr);
-  if (!typed) delete copy;
-  return std::unique_ptr<T>(typed);
-}
 
 // The messages of a refusal by `className`'s operation.
 Lines refusals(const std::string& className, const std::string& operation, const std::string& type) {

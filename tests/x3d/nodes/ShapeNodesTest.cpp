@@ -13,9 +13,12 @@
 
 #include "support/Capture.h"
 #include "support/FakeElement.h"
+#include "x3d/nodes/NodeTestHelpers.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
+using vorlan_test::cloneOf;
+using vorlan_test::written;
 using vorlan_test::LogCapture;
 
 namespace {
@@ -32,21 +35,6 @@ public:
 protected:
   TestGeometry(const TestGeometry& other) = default;
 };
-
-template <class T>
-std::unique_ptr<T> cloneOf(const T& node) {
-  X3DAbstractNode* copy = node.clone();
-  auto* typed = dynamic_cast<T*>(copy);
-  EXPECT_NE(typed, nullptr);
-  if (!typed) delete copy;
-  return std::unique_ptr<T>(typed);
-}
-
-std::string written(const X3DNode& node) {
-  SFString out;
-  node.write(out);
-  return out;
-}
 
 // ------------------------------------------------------------------- Shape
 
