@@ -4,35 +4,69 @@
 
 namespace Vorlan::X3D {
 
-const FieldTable<NurbsCurve>& NurbsCurve::fields() {
-  static const FieldTable<NurbsCurve>& table = *new FieldTable<NurbsCurve>{
-      {"controlPoint", &NurbsCurve::controlPoint_},
-      {"tesselation", &NurbsCurve::tesselation_, 0},
-      {"weight", &NurbsCurve::weight_},
-      {"knot", &NurbsCurve::knot_},
-      {"order", &NurbsCurve::order_, 3}};
+template <class Points>
+const FieldTable<NurbsCurveFields<Points>>& NurbsCurveFields<Points>::fields() {
+  static const FieldTable<NurbsCurveFields>& table = *new FieldTable<NurbsCurveFields>{
+      {"controlPoint", &NurbsCurveFields::controlPoint_},
+      {"tesselation", &NurbsCurveFields::tesselation_, 0},
+      {"weight", &NurbsCurveFields::weight_},
+      {"knot", &NurbsCurveFields::knot_},
+      {"order", &NurbsCurveFields::order_, 3}};
   return table;
 }
 
-NurbsCurve::NurbsCurve() {
+template <class Points>
+NurbsCurveFields<Points>::NurbsCurveFields() {
   fields().setDefaults(*this);
-  defineTypeName(this, "NurbsCurve", "NURBS", "");
 }
+
+template <class Points>
+NurbsCurveFields<Points>::NurbsCurveFields(const Points& controlPoint, const int& tesselation,
+                                           const MFDouble& weight, const MFDouble& knot,
+                                           const int& order)
+    : controlPoint_(controlPoint), tesselation_(tesselation), weight_(weight), knot_(knot), order_(order) {}
+
+template <class Points>
+NurbsCurveFields<Points>::NurbsCurveFields(const NurbsCurveFields& other) = default;
+
+template <class Points>
+NurbsCurveFields<Points>::~NurbsCurveFields() = default;
+
+template <class Points>
+void NurbsCurveFields<Points>::load(const X3DFileElement* element) {
+  fields().load(*this, element);
+}
+
+template <class Points>
+SFString& NurbsCurveFields<Points>::write(SFString& out) const {
+  return fields().write(*this, out);
+}
+
+template class NurbsCurveFields<MFVec2f>;
+template class NurbsCurveFields<MFVec3f>;
+
+NurbsCurve::NurbsCurve() { defineTypeName(this, "NurbsCurve", "NURBS", ""); }
 
 NurbsCurve::NurbsCurve(const MFVec3f& controlPoint, const int& tesselation, const MFDouble& weight,
                        const MFDouble& knot, const int& order)
-    : controlPoint_(controlPoint), tesselation_(tesselation), weight_(weight), knot_(knot), order_(order) {
+    : NurbsCurveFields(controlPoint, tesselation, weight, knot, order) {
   defineTypeName(this, "NurbsCurve", "NURBS", "");
 }
 
 NurbsCurve::NurbsCurve(const NurbsCurve& other) = default;
-
 NurbsCurve::~NurbsCurve() = default;
-
 X3DAbstractNode* NurbsCurve::clone() const { return new NurbsCurve(*this); }
 
-void NurbsCurve::load(const X3DFileElement* element) { fields().load(*this, element); }
+NurbsCurve2D::NurbsCurve2D() { defineTypeName(this, "NurbsCurve2D", "NURBS", ""); }
 
-SFString& NurbsCurve::write(SFString& out) const { return fields().write(*this, out); }
+NurbsCurve2D::NurbsCurve2D(const MFVec2f& controlPoint, const int& tesselation,
+                           const MFDouble& weight, const MFDouble& knot, const int& order)
+    : NurbsCurveFields(controlPoint, tesselation, weight, knot, order) {
+  defineTypeName(this, "NurbsCurve2D", "NURBS", "");
+}
+
+NurbsCurve2D::NurbsCurve2D(const NurbsCurve2D& other) = default;
+NurbsCurve2D::~NurbsCurve2D() = default;
+X3DAbstractNode* NurbsCurve2D::clone() const { return new NurbsCurve2D(*this); }
 
 }  // namespace Vorlan::X3D
