@@ -4,5 +4,7 @@
 // Everything the library offers.
 #include <vorlan/core.h>
 #include <vorlan/x3d.h>
+#include <vorlan/gl.h>
+#include <vorlan/mesh.h>
 
 #endif
