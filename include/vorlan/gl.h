@@ -3,5 +3,6 @@
 
 // The OpenGL scene graph: GL nodes, vertex records, draw arrays, the builder from
 // X3D, the renderer, the updater, the one-call scene and images.
+#include <vorlan/gl/VertexRecords.h>
 
 #endif
