@@ -53,6 +53,11 @@ bool X3DAbstractNode::removeChild(X3DAbstractNode* const&) {
   return false;
 }
 
+bool X3DAbstractNode::replaceChild(X3DAbstractNode* const&, X3DAbstractNode* const&) {
+  warnChildOperation("replaceChild");
+  return false;
+}
+
 X3DAbstractNodeList X3DAbstractNode::getParentList() const {
   return X3DAbstractNodeList(parents_.begin(), parents_.end());
 }

@@ -11,6 +11,10 @@
 namespace Vorlan {
 
 class X3DAbstractNode;
+template <class Node>
+class BasicNodeSlot;
+template <class Node>
+class BasicNodeListSlot;
 
 /// A list of nodes, as child and parent lists are handed out.
 using X3DAbstractNodeList = std::list<X3DAbstractNode*>;
@@ -34,6 +38,9 @@ public:
   virtual bool setChild(X3DAbstractNode* const& node);
   /// Takes a node out of the child slots (found by address).
   virtual bool removeChild(X3DAbstractNode* const& node);
+  /// Puts `node` in the place of every entry holding `old` (found by address),
+  /// in the same slot and position, so the order of the children is kept.
+  virtual bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node);
 
   /// Copies the name; the parent list stays the receiver's own, and so does its type.
   X3DAbstractNode& operator=(const X3DAbstractNode& other);
@@ -65,6 +72,12 @@ protected:
   static void removeParentFromChild(X3DAbstractNode* parent, X3DAbstractNode* child);
 
 private:
+  // The slots keep the parent lists of the children they hold.
+  template <class Node>
+  friend class BasicNodeSlot;
+  template <class Node>
+  friend class BasicNodeListSlot;
+
   using TypeCache = SFType::Cache;
 
   void defineUncachedTypeName(TypeCache& cache, const char* name, const char* component,

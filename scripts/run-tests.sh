@@ -8,6 +8,8 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A drawing test that gets no OpenGL context fails here instead of skipping.
+export VORLAN_REQUIRE_GL=1
 
 run_suite() {
   local dir=$1; shift

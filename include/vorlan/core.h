@@ -20,6 +20,7 @@
 #include <vorlan/core/SFType.h>
 #include <vorlan/core/X3DAbstractNode.h>
 #include <vorlan/core/X3DFileElement.h>
+#include <vorlan/core/ChildSlot.h>
 
 #include <vorlan/core/AbstractVisitor.h>
 #include <vorlan/core/GraphTraversal.h>

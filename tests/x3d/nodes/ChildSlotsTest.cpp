@@ -28,16 +28,17 @@ using NodeList = X3DAbstractNodeList;
 struct GroupingClass {
   const char* name;
   X3DNode* (*create)();
-  const char* reportsAs;  // the class whose operations run
+  const char* reportsAs;         // the class whose operations run
+  const char* replaceReportsAs;  // the class whose replaceChild runs
 };
 
 const GroupingClass groupingClasses[] = {
-    {"Scene", &vorlan_test::createNode<Scene>, "X3DGroupingNode"},
-    {"Group", &vorlan_test::createNode<Group>, "X3DGroupingNode"},
-    {"Switch", &vorlan_test::createNode<Switch>, "X3DGroupingNode"},
-    {"Transform", &vorlan_test::createNode<Transform>, "X3DGroupingNode"},
-    {"Collision", &vorlan_test::createNode<Collision>, "X3DGroupingNode"},
-    {"StaticGroup", &vorlan_test::createNode<StaticGroup>, "StaticGroup"},
+    {"Scene", &vorlan_test::createNode<Scene>, "X3DGroupingNode", "X3DGroupingNode"},
+    {"Group", &vorlan_test::createNode<Group>, "X3DGroupingNode", "X3DGroupingNode"},
+    {"Switch", &vorlan_test::createNode<Switch>, "X3DGroupingNode", "X3DGroupingNode"},
+    {"Transform", &vorlan_test::createNode<Transform>, "X3DGroupingNode", "X3DGroupingNode"},
+    {"Collision", &vorlan_test::createNode<Collision>, "X3DGroupingNode", "Collision"},
+    {"StaticGroup", &vorlan_test::createNode<StaticGroup>, "StaticGroup", "StaticGroup"},
 };
 
 TEST(GroupingSlots, AppendEveryChildNodeAlsoTwiceAndRemoveOneEntryAtATime) {
@@ -105,6 +106,102 @@ TEST(GroupingSlots, ChildrenListsTheHeldNodesInOrder) {
   EXPECT_EQ(s.getChildren(), (X3DNodeList{&b}));
 }
 
+// ------------------------------------------------------------ replaceChild
+
+TEST(ReplaceChild, TakesEveryPlaceOfTheOldNodeAndKeepsTheOrder) {
+  for (const GroupingClass& c : groupingClasses) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    std::unique_ptr<X3DNode> parent(c.create());
+    Transform a, b, old;
+    Group fresh;
+    parent->addChild(&a);
+    parent->addChild(&old);
+    parent->addChild(&b);
+    parent->addChild(&old);
+    EXPECT_TRUE(parent->replaceChild(&old, &fresh));
+    EXPECT_EQ(parent->getChildList(), (NodeList{&a, &fresh, &b, &fresh}));
+    EXPECT_TRUE(old.getParentList().empty());
+    EXPECT_EQ(fresh.getParentList(), (NodeList{parent.get(), parent.get()}));
+
+    EXPECT_TRUE(parent->replaceChild(&fresh, &fresh)) << "itself: held, nothing changes";
+    EXPECT_FALSE(parent->replaceChild(&old, &fresh)) << "not held";
+    EXPECT_FALSE(parent->replaceChild(nullptr, &fresh));
+    EXPECT_EQ(parent->getChildList(), (NodeList{&a, &fresh, &b, &fresh}));
+    EXPECT_EQ(log.text(), "");
+  }
+}
+
+TEST(ReplaceChild, RefusesANodeTheSlotDoesNotAcceptAndChangesNothing) {
+  for (const GroupingClass& c : groupingClasses) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<X3DNode> parent(c.create());
+    Transform held;
+    Coordinate coordinate;
+    parent->addChild(&held);
+    LogCapture log;
+    EXPECT_FALSE(parent->replaceChild(&held, &coordinate));
+    EXPECT_FALSE(parent->replaceChild(&held, nullptr));
+    const std::string prefix = std::string("X3D::") + c.replaceReportsAs + "::replaceChild : ";
+    EXPECT_EQ(log.lines(), (Lines{prefix + "a node of type Coordinate cannot be a child!",
+                                  prefix + "cannot add a NULL node!"}));
+    EXPECT_EQ(parent->getChildList(), (NodeList{&held}));
+    EXPECT_TRUE(coordinate.getParentList().empty());
+  }
+}
+
+TEST(ReplaceChild, KeepsASwitchChoiceAndACollisionProxy) {
+  Switch choice;
+  Transform first, second, chosen;
+  Group fresh;
+  choice.addChild(&first);
+  choice.addChild(&chosen);
+  choice.addChild(&second);
+  EXPECT_TRUE(choice.replaceChild(&chosen, &fresh));
+  EXPECT_EQ(choice.getChildList(), (NodeList{&first, &fresh, &second}));
+
+  Collision collision;
+  Transform child, proxy;
+  Group newProxy;
+  collision.addChild(&child);
+  collision.setProxy(&proxy);
+  EXPECT_TRUE(collision.replaceChild(&proxy, &newProxy));
+  EXPECT_EQ(collision.getProxy(), &newProxy);
+  EXPECT_EQ(collision.getChildren(), (X3DNodeList{&child}));
+  EXPECT_TRUE(proxy.getParentList().empty());
+  EXPECT_EQ(newProxy.getParentList(), (NodeList{&collision}));
+}
+
+TEST(ReplaceChild, SingleSlotsAndListsTogether) {
+  Holder holder;
+  Color color, newColor;
+  ColorRGBA rgba;
+  Group group, other;
+  holder.addChild(&color);
+  holder.addChild(&group);
+  holder.addChild(&other);
+  holder.addChild(&group);
+  LogCapture log;
+  EXPECT_TRUE(holder.replaceChild(&color, &newColor));
+  EXPECT_EQ(holder.getColor(), &newColor);
+  EXPECT_TRUE(color.getParentList().empty());
+  EXPECT_TRUE(holder.replaceChild(&group, &other)) << "a list may hold a node again";
+  EXPECT_EQ(holder.getGroups(), (X3DNodeList{&other, &other, &other}));
+  EXPECT_EQ(other.getParentList(), (NodeList{&holder, &holder, &holder}));
+  EXPECT_FALSE(holder.replaceChild(&newColor, &group)) << "the color slot takes no group";
+  EXPECT_EQ(holder.getColor(), &newColor);
+  EXPECT_EQ(log.lines(), (Lines{"X3D::Holder::replaceChild : a node of type Group cannot be a child!"}));
+
+  QuietHolder quiet;
+  Group a, b;
+  quiet.addChild(&a);
+  quiet.addChild(&b);
+  log.clear();
+  EXPECT_FALSE(quiet.replaceChild(&a, &b)) << "the list refuses a node it holds, without a message";
+  EXPECT_EQ(quiet.getGroups(), (X3DNodeList{&a, &b}));
+  EXPECT_EQ(log.text(), "");
+}
+
 // ------------------------------------------------------- nodes without slots
 
 TEST(LeafNodes, KeepTheNodeBaseChildOperations) {
@@ -120,13 +217,16 @@ TEST(LeafNodes, KeepTheNodeBaseChildOperations) {
     EXPECT_FALSE(node->addChild(childNode));
     EXPECT_FALSE(node->setChild(childNode));
     EXPECT_FALSE(node->removeChild(childNode));
+    EXPECT_FALSE(node->replaceChild(childNode, childNode));
     EXPECT_TRUE(node->getChildList().empty());
     const std::string type = node->getTypeName();
     EXPECT_EQ(log.lines(),
               (Lines{"warning : X3DAbstractNode::addChild must not be called, check that " + type + " defines addChild!",
                      "warning : X3DAbstractNode::setChild must not be called, check that " + type + " defines setChild!",
                      "warning : X3DAbstractNode::removeChild must not be called, check that " + type +
-                         " defines removeChild!"}));
+                         " defines removeChild!",
+                     "warning : X3DAbstractNode::replaceChild must not be called, check that " + type +
+                         " defines replaceChild!"}));
     EXPECT_TRUE(child.getParentList().empty());
   }
   EXPECT_GT(leaves, 0);

@@ -27,6 +27,9 @@ X3DAbstractNodeList Holder::getChildList() { return slots().childList(*this); }
 bool Holder::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
 bool Holder::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
 bool Holder::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+bool Holder::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
 
 const SlotTable<QuietHolder>& QuietHolder::slots() {
   using Slots = SlotTable<QuietHolder>;
@@ -45,6 +48,9 @@ X3DAbstractNodeList QuietHolder::getChildList() { return slots().childList(*this
 bool QuietHolder::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
 bool QuietHolder::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
 bool QuietHolder::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+bool QuietHolder::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
 
 const SlotTable<ProxyGroup>& ProxyGroup::slots() {
   using Slots = SlotTable<ProxyGroup>;
@@ -60,5 +66,8 @@ ProxyGroup::ProxyGroup(const ProxyGroup& other)
 
 X3DAbstractNodeList ProxyGroup::getChildList() { return slots().childList(*this); }
 bool ProxyGroup::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+bool ProxyGroup::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
 
 }  // namespace vorlan_test

@@ -20,6 +20,7 @@ public:
   bool addChild(Vorlan::X3DAbstractNode* const& node) override;
   bool setChild(Vorlan::X3DAbstractNode* const& node) override;
   bool removeChild(Vorlan::X3DAbstractNode* const& node) override;
+  bool replaceChild(Vorlan::X3DAbstractNode* const& old, Vorlan::X3DAbstractNode* const& node) override;
 
   Vorlan::X3D::X3DNode* getColor() const { return color_.get(); }
   Vorlan::X3D::X3DNode* getProperty() const { return property_.get(); }
@@ -47,6 +48,7 @@ public:
   bool addChild(Vorlan::X3DAbstractNode* const& node) override;
   bool setChild(Vorlan::X3DAbstractNode* const& node) override;
   bool removeChild(Vorlan::X3DAbstractNode* const& node) override;
+  bool replaceChild(Vorlan::X3DAbstractNode* const& old, Vorlan::X3DAbstractNode* const& node) override;
 
 protected:
   QuietHolder(const QuietHolder& other) = default;
@@ -64,6 +66,7 @@ public:
   Vorlan::X3DAbstractNode* clone() const override { return new ProxyGroup(*this); }
   Vorlan::X3DAbstractNodeList getChildList() override;
   bool removeChild(Vorlan::X3DAbstractNode* const& node) override;
+  bool replaceChild(Vorlan::X3DAbstractNode* const& old, Vorlan::X3DAbstractNode* const& node) override;
 
   Vorlan::X3D::X3DNode* getProxy() const { return proxy_.get(); }
   void setProxy(Vorlan::X3D::X3DChildNode* proxy) { proxy_.set(proxy); }

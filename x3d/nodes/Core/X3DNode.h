@@ -37,11 +37,6 @@ public:
 
 protected:
   X3DNode(const X3DNode& other);
-
-private:
-  // The slots keep the parent lists of the children they hold.
-  friend class NodeSlot;
-  friend class NodeListSlot;
 };
 
 }  // namespace Vorlan::X3D

@@ -32,6 +32,10 @@ bool StaticGroup::setChild(X3DAbstractNode* const& node) { return slots().set(*t
 
 bool StaticGroup::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 
+bool StaticGroup::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 void StaticGroup::load(const X3DFileElement* element) { X3DBoundedObject::load(element); }
 
 SFString& StaticGroup::write(SFString& out) const { return X3DBoundedObject::write(out); }

@@ -21,6 +21,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   void load(const X3DFileElement* element) override;
   SFString& write(SFString& out) const override;
 

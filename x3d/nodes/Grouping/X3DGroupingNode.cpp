@@ -29,4 +29,8 @@ bool X3DGroupingNode::removeChild(X3DAbstractNode* const& node) {
   return slots().remove(*this, node);
 }
 
+bool X3DGroupingNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 }  // namespace Vorlan::X3D

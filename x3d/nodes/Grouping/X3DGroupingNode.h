@@ -18,6 +18,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   /// A copy of the children list.
   X3DNodeList getChildren() const { return children_.get(); }

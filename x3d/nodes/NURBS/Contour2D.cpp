@@ -25,4 +25,8 @@ bool Contour2D::addChild(X3DAbstractNode* const& node) { return slots().add(*thi
 
 bool Contour2D::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
 
+bool Contour2D::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 }  // namespace Vorlan::X3D

@@ -20,6 +20,7 @@ public:
   X3DAbstractNode* clone() const override;
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
 protected:
   /// Shares the source's children.

@@ -38,6 +38,10 @@ bool NurbsGroup::addChild(X3DAbstractNode* const& node) { return slots().add(*th
 
 bool NurbsGroup::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
 
+bool NurbsGroup::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 void NurbsGroup::load(const X3DFileElement* element) {
   X3DBoundedObject::load(element);
   fields().load(*this, element);

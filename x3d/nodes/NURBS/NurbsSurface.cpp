@@ -84,6 +84,10 @@ bool NurbsSurface::setChild(X3DAbstractNode* const& node) { return slots().set(*
 
 bool NurbsSurface::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 
+bool NurbsSurface::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 void NurbsSurface::load(const X3DFileElement* element) { fields().load(*this, element); }
 
 SFString& NurbsSurface::write(SFString& out) const { return fields().write(*this, out); }

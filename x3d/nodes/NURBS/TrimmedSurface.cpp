@@ -36,4 +36,8 @@ bool TrimmedSurface::setChild(X3DAbstractNode* const& node) { return slots().set
 
 bool TrimmedSurface::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 
+bool TrimmedSurface::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 }  // namespace Vorlan::X3D

@@ -25,6 +25,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   /// A copy of the trimming-contour list.
   X3DNodeList getTrimmingContour() const { return trimmingContour_.get(); }

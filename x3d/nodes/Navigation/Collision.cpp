@@ -41,6 +41,10 @@ X3DAbstractNodeList Collision::getChildList() { return slots().childList(*this);
 
 bool Collision::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 
+bool Collision::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 void Collision::load(const X3DFileElement* element) { fields().load(*this, element); }
 
 SFString& Collision::write(SFString& out) const { return fields().write(*this, out); }

@@ -24,6 +24,7 @@ public:
   X3DAbstractNodeList getChildList() override;
   /// A child first (the first equal entry), else the proxy.
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   void load(const X3DFileElement* element) override;
   SFString& write(SFString& out) const override;
 

@@ -67,6 +67,10 @@ void IndexedLineSet::setCoordIndex(const MFInt32& coordIndex) {
   indexList::store(coordIndex_, coordIndex, Closing::unlessEmpty);
 }
 
+bool IndexedLineSet::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 void IndexedLineSet::loadColorIndex(const MFInt32& colorIndex) {
   indexList::store(colorIndex_, colorIndex, Closing::always);
 }

@@ -34,4 +34,8 @@ bool PointSet::setChild(X3DAbstractNode* const& node) { return slots().set(*this
 
 bool PointSet::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 
+bool PointSet::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 }  // namespace Vorlan::X3D

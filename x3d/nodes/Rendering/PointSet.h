@@ -24,6 +24,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   X3DNode* getColor() const { return color_.get(); }
   X3DNode* getCoord() const { return coord_.get(); }

@@ -67,6 +67,10 @@ bool X3DComposedGeometryNode::removeChild(X3DAbstractNode* const& node) {
   return slots().remove(*this, node);
 }
 
+bool X3DComposedGeometryNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 void X3DComposedGeometryNode::load(const X3DFileElement* element) { fields().load(*this, element); }
 
 SFString& X3DComposedGeometryNode::write(SFString& out) const { return fields().write(*this, out); }

@@ -47,4 +47,8 @@ bool Appearance::setChild(X3DAbstractNode* const& node) { return slots().set(*th
 
 bool Appearance::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 
+bool Appearance::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 }  // namespace Vorlan::X3D

@@ -29,6 +29,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   X3DNode* getMaterial() const { return material_.get(); }
   X3DNode* getTexture() const { return texture_.get(); }

@@ -32,4 +32,8 @@ bool X3DShapeNode::setChild(X3DAbstractNode* const& node) { return slots().set(*
 
 bool X3DShapeNode::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
 
+bool X3DShapeNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
 }  // namespace Vorlan::X3D

@@ -22,6 +22,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   X3DNode* getGeometry() const { return geometry_.get(); }
   X3DNode* getAppearance() const { return appearance_.get(); }

@@ -1,11 +1,12 @@
-#include <vorlan/x3d/nodes/internal/SlotTable.h>
+#include <vorlan/core/internal/SlotTable.h>
 
 #include <vorlan/core/X3DOfstream.h>
 
-namespace Vorlan::X3D::slotText {
+namespace Vorlan::slotText {
 
-void reportRefused(const char* className, const char* operation, const X3DAbstractNode* node) {
-  cx3d << "X3D::" << className << "::" << operation;
+void reportRefused(const char* prefix, const char* className, const char* operation,
+                   const X3DAbstractNode* node) {
+  cx3d << prefix << className << "::" << operation;
   if (node)
     cx3d << " : a node of type " << node->getTypeName() << " cannot be a child!" << std::endl;
   else
@@ -17,4 +18,4 @@ void reportNotHeld(const char* className, const X3DAbstractNode* node) {
        << " cannot be a child!" << std::endl;
 }
 
-}  // namespace Vorlan::X3D::slotText
+}  // namespace Vorlan::slotText
