@@ -17,5 +17,15 @@
 #include <vorlan/gl/nodes/Grouping/Transform.h>
 #include <vorlan/gl/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/gl/nodes/Rendering/X3DComposedGeometryNode.h>
+#include <vorlan/gl/nodes/Shape/X3DShapeNode.h>
+#include <vorlan/gl/nodes/Shape/Shape.h>
+#include <vorlan/gl/nodes/Shape/X3DAppearanceNode.h>
+#include <vorlan/gl/nodes/Shape/Appearance.h>
+#include <vorlan/gl/nodes/Shape/Material.h>
+#include <vorlan/gl/nodes/Shape/FillProperties.h>
+#include <vorlan/gl/nodes/Shape/LineProperties.h>
+#include <vorlan/gl/nodes/Texturing/X3DTextureNode.h>
+#include <vorlan/gl/nodes/Texturing/X3DTextureTransformNode.h>
+#include <vorlan/gl/nodes/Texturing/TextureTransform.h>
 
 #endif
