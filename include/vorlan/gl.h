@@ -4,6 +4,8 @@
 // The OpenGL scene graph: GL nodes, vertex records, draw arrays, the builder from
 // X3D, the renderer, the updater, the one-call scene and images.
 #include <vorlan/gl/VertexRecords.h>
+#include <vorlan/gl/DrawArrays.h>
+#include <vorlan/gl/BBox.h>
 
 #include <vorlan/gl/nodes/ChildSlot.h>
 #include <vorlan/gl/nodes/ComponentVisitors.h>
