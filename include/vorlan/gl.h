@@ -19,5 +19,9 @@
 #include <vorlan/gl/nodes/Grouping/Transform.h>
 #include <vorlan/gl/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/gl/nodes/Rendering/X3DComposedGeometryNode.h>
+#include <vorlan/gl/nodes/Geometry3D/Box.h>
+#include <vorlan/gl/nodes/Geometry3D/Cone.h>
+#include <vorlan/gl/nodes/Geometry3D/Cylinder.h>
+#include <vorlan/gl/nodes/Geometry3D/Sphere.h>
 
 #endif
