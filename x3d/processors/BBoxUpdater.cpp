@@ -1,6 +1,7 @@
 #include <vorlan/x3d/processors/BBoxUpdater.h>
 
 #include <algorithm>
+#include <deque>
 
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/SFMatrix34f.h>
@@ -20,6 +21,7 @@
 #include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Shape/Shape.h>
 #include <vorlan/x3d/nodes/Shape/X3DShapeNode.h>
+#include <vorlan/x3d/processors/internal/NodeIndex.h>
 
 namespace Vorlan::X3D {
 
@@ -40,7 +42,7 @@ SFVec3f upper(const SFVec3f& a, const SFVec3f& b) {
 /// Records a node's box and makes it the box of the geometry met last.
 void recordGeometry(X3DAbstractNode* node, const BBox& box) {
   BBoxUpdaterStateVariables* s = state();
-  s->addBBox(x3d(node), new BBox(box));
+  s->addBBox(x3d(node), box);
   s->setShapeBBox(box);
 }
 
@@ -60,7 +62,7 @@ void enterPrimitive(X3DAbstractNode* node, const SFVec3f& size) {
 
 /// Records a bounded node's box and writes it into its fields.
 void storeBox(X3DAbstractNode* node, X3DBoundedObject* bounded, const BBox& box) {
-  state()->addBBox(x3d(node), new BBox(box));
+  state()->addBBox(x3d(node), box);
   bounded->setBBoxCenter(box.getCenter());
   bounded->setBBoxSize(box.getSize());
 }
@@ -192,7 +194,7 @@ void BBoxUpdaterGroupingVisitor::leaveStaticGroup(X3DAbstractNode* node) {
   }
   if (s->getBBox(x3d(node))) return;
   auto* group = static_cast<StaticGroup*>(node);
-  s->addBBox(x3d(node), new BBox(group->getBBoxCenter(), group->getBBoxSize()));
+  s->addBBox(x3d(node), BBox(group->getBBoxCenter(), group->getBBoxSize()));
 }
 
 void BBoxUpdaterGroupingVisitor::leaveGroup(X3DAbstractNode* node) { leaveUnion<Group>(node); }
@@ -263,21 +265,47 @@ void BBoxUpdaterNavigationVisitor::leaveCollision(X3DAbstractNode* node) { leave
 
 // --- State ------------------------------------------------------------------
 
-BBoxUpdaterStateVariables::BBoxUpdaterStateVariables() = default;
+// The boxes of one update, in the order computed, and for each node walked
+// where its box is (walked = not computed yet).
+struct BBoxUpdaterStateVariables::Boxes {
+  static constexpr int walked = -2;
+  std::deque<BBox> list;  // stable addresses while it grows
+  NodeIndex where;
+};
+
+BBoxUpdaterStateVariables::BBoxUpdaterStateVariables() : boxes_(new Boxes) {}
 
 BBoxUpdaterStateVariables::~BBoxUpdaterStateVariables() = default;
 
 void BBoxUpdaterStateVariables::finish() {
-  decltype(boxes_)().swap(boxes_);
+  boxes_.reset(new Boxes);
   mergeList_.clear();
-  walked_.release();
 }
 
-void BBoxUpdaterStateVariables::addBBox(X3DNode* node, BBox* box) { boxes_[node].reset(box); }
+bool BBoxUpdaterStateVariables::firstWalk(const X3DAbstractNode* node) {
+  if (boxes_->where.find(node) != -1) return false;
+  boxes_->where.set(node, Boxes::walked);
+  return true;
+}
+
+void BBoxUpdaterStateVariables::addBBox(X3DNode* node, BBox* box) {
+  std::unique_ptr<BBox> owned(box);
+  if (owned) addBBox(node, *owned);
+}
+
+void BBoxUpdaterStateVariables::addBBox(X3DNode* node, const BBox& box) {
+  const int at = boxes_->where.find(node);
+  if (at >= 0) {
+    boxes_->list[static_cast<std::size_t>(at)] = box;
+    return;
+  }
+  boxes_->where.set(node, static_cast<int>(boxes_->list.size()));
+  boxes_->list.push_back(box);
+}
 
 const BBox* BBoxUpdaterStateVariables::getBBox(X3DNode* node) const {
-  auto it = boxes_.find(node);
-  return it == boxes_.end() ? nullptr : it->second.get();
+  const int at = boxes_->where.find(node);
+  return at < 0 ? nullptr : &boxes_->list[static_cast<std::size_t>(at)];
 }
 
 BBox BBoxUpdaterStateVariables::mergeBBox() {

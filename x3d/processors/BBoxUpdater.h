@@ -2,11 +2,9 @@
 #define VORLAN_X3D_PROCESSORS_BBOXUPDATER_H
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <vorlan/core/BBox.h>
-#include <vorlan/core/NodeSet.h>
 #include <vorlan/core/StateVariables.h>
 #include <vorlan/core/X3DProcessor.h>
 #include <vorlan/x3d/nodes/ComponentVisitors.h>
@@ -136,7 +134,10 @@ public:
   /// Records the box computed for a node in this update; the state takes the
   /// box (a second box for one node replaces the first).
   void addBBox(X3DNode* node, BBox* box);
-  /// The box computed for the node in this update, or null.
+  /// The same, for a box given by value.
+  void addBBox(X3DNode* node, const BBox& box);
+  /// The box computed for the node in this update, or null; it stays valid
+  /// until the update ends.
   const BBox* getBBox(X3DNode* node) const;
 
   void addBBoxToMergeList(const BBox& box) { mergeList_.push_back(box); }
@@ -146,14 +147,14 @@ public:
 
   /// Whether the node is met for the first time in this update (it is then
   /// marked as walked).
-  bool firstWalk(const X3DAbstractNode* node) { return walked_.insert(node); }
+  bool firstWalk(const X3DAbstractNode* node);
 
 private:
   bool staticProcessing_ = true;
   BBox shapeBox_;
-  std::unordered_map<X3DNode*, std::unique_ptr<BBox>> boxes_;
+  struct Boxes;
+  std::unique_ptr<Boxes> boxes_;
   std::vector<BBox> mergeList_;
-  NodeSet walked_;
 };
 
 }  // namespace Vorlan::X3D

@@ -1,5 +1,6 @@
 #include <vorlan/x3d/processors/CoordMerger.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -43,14 +44,22 @@ bool mergeable(const Coordinate* node) {
 }
 
 std::uint32_t bitsOf(float value) {
-  if (value == 0) value = 0;  // -0 equals 0
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  return bits;
+  return (bits & 0x7FFFFFFFu) == 0 ? 0 : bits;  // -0 equals 0
+}
+
+std::uint64_t hashOf(const SFVec3f& p) {
+  const std::uint64_t k = 0x9E3779B97F4A7C15u;
+  std::uint64_t h = bitsOf(p.x);
+  h = (h * k) ^ bitsOf(p.y);
+  h = (h * k) ^ bitsOf(p.z);
+  return h * k;
 }
 
 /// Distinct points by exact equality: an open-addressing table of positions in
-/// the list of the points kept.
+/// the list of the points kept. Each slot holds part of the point's hash beside
+/// the position, so that a probe reads the list only on a likely match.
 class PointTable {
 public:
   PointTable(const MFVec3f& kept, std::size_t count) : kept_(kept) {
@@ -60,33 +69,36 @@ public:
       size <<= 1;
       --shift_;
     }
-    slots_.assign(size, -1);
+    slots_.assign(size, 0);
   }
 
-  /// The position of the kept point equal to p, or -1 after noting that p will
-  /// be kept at `next`.
-  int findOrAdd(const SFVec3f& p, int next) {
+  /// Asks the memory for the slot a point of that hash starts from.
+  void prefetch(std::uint64_t h) const { __builtin_prefetch(slots_.data() + slotOf(h)); }
+
+  /// The position of the kept point equal to p (of hash h), or -1 after noting
+  /// that p will be kept at `next`.
+  int findOrAdd(const SFVec3f& p, std::uint64_t h, int next) {
+    const std::uint64_t tag = h & 0xFFFFFFFF00000000u;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = indexOf(p);; i = (i + 1) & mask) {
-      const int at = slots_[i];
-      if (at < 0) {
-        slots_[i] = next;
+    for (std::size_t i = slotOf(h);; i = (i + 1) & mask) {
+      const std::uint64_t slot = slots_[i];
+      if (slot == 0) {
+        slots_[i] = tag | static_cast<std::uint32_t>(next + 1);
         return -1;
       }
-      if (kept_[static_cast<std::size_t>(at)] == p) return at;
+      if ((slot & 0xFFFFFFFF00000000u) == tag) {
+        const int at = static_cast<int>(static_cast<std::uint32_t>(slot)) - 1;
+        if (kept_[static_cast<std::size_t>(at)] == p) return at;
+      }
     }
   }
 
 private:
-  std::size_t indexOf(const SFVec3f& p) const {
-    std::uint64_t h = bitsOf(p.x);
-    h = (h * 0x9E3779B97F4A7C15u) ^ bitsOf(p.y);
-    h = (h * 0x9E3779B97F4A7C15u) ^ bitsOf(p.z);
-    return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15u) >> shift_);
-  }
+  // The top bits pick the slot; the tag is taken from the same product.
+  std::size_t slotOf(std::uint64_t h) const { return static_cast<std::size_t>(h >> shift_); }
 
   const MFVec3f& kept_;
-  std::vector<int> slots_;
+  std::vector<std::uint64_t> slots_;  // 0: empty; else tag | position + 1
   unsigned shift_;
 };
 
@@ -163,10 +175,21 @@ void CoordMergerStateVariables::merge(Coordinate* node) {
   kept.reserve(count);
   remap_.resize(count);
   PointTable table(kept, count);
+  // The table is far larger than a cache for big lists: the slots of the
+  // points a few steps ahead are fetched while the current one is looked up.
+  constexpr std::size_t ahead = 16;
+  std::uint64_t hashes[2 * ahead];
+  for (std::size_t i = 0; i < std::min(ahead, count); ++i) hashes[i] = hashOf(points[i]);
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + ahead < count) {
+      const std::uint64_t h = hashOf(points[i + ahead]);
+      hashes[(i + ahead) % (2 * ahead)] = h;
+      table.prefetch(h);
+    }
     const SFVec3f& p = points[i];
     const int next = static_cast<int>(kept.size());
-    const int found = std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z) ? -1 : table.findOrAdd(p, next);
+    const bool nan = std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z);
+    const int found = nan ? -1 : table.findOrAdd(p, hashes[i % (2 * ahead)], next);
     if (found >= 0) {
       remap_[i] = found;
     } else {
