@@ -5,4 +5,17 @@
 // X3D, the renderer, the updater, the one-call scene and images.
 #include <vorlan/gl/VertexRecords.h>
 
+#include <vorlan/gl/nodes/ChildSlot.h>
+#include <vorlan/gl/nodes/ComponentVisitors.h>
+#include <vorlan/gl/nodes/Core/X3DNode.h>
+#include <vorlan/gl/nodes/Core/Scene.h>
+#include <vorlan/gl/nodes/Grouping/X3DChildNode.h>
+#include <vorlan/gl/nodes/Grouping/X3DGroupingNode.h>
+#include <vorlan/gl/nodes/Grouping/Group.h>
+#include <vorlan/gl/nodes/Grouping/StaticGroup.h>
+#include <vorlan/gl/nodes/Grouping/Switch.h>
+#include <vorlan/gl/nodes/Grouping/Transform.h>
+#include <vorlan/gl/nodes/Rendering/X3DGeometryNode.h>
+#include <vorlan/gl/nodes/Rendering/X3DComposedGeometryNode.h>
+
 #endif
