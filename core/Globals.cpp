@@ -17,6 +17,7 @@ Pylo::RouteTable Pylo::routeTable;
 //    At unload the lists go without deleting the entries they point to.
 std::map<SFString, SFComponent*, ltSFString> SFComponent::_componentList;
 std::map<SFString, SFSceneGraph*, ltSFString> SFSceneGraph::_sceneGraphList;
+std::map<SFString, int, ltSFString> SFType::_idList;  // outlives the type list
 SFType::TypeTable SFType::_typeList;
 std::vector<Visitor*> SFType::_actorList;
 int SFType::count = 0;
