@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -122,27 +123,27 @@ const char* hex(unsigned int value, char (&text)[16]) {
   return text;
 }
 
-/// A buffer for width x height pixels of the layout, or null after a log line
-/// that begins with `who`.
-unsigned char* newBuffer(unsigned short width, unsigned short height, unsigned int format,
-                         unsigned int type, const char* who) {
+/// The bytes of width x height pixels of the layout; 0 after a log line that
+/// begins with `who` when the size or the layout is refused.
+std::size_t checkedSize(unsigned short width, unsigned short height, unsigned int format, unsigned int type,
+                        const char* who) {
   if (width == 0 || height == 0 || width > Image::maxSize || height > Image::maxSize) {
     cx3d << who << ": unsupported size " << width << " x " << height << " (1 to " << Image::maxSize
          << " pixels each way)!" << std::endl;
-    return nullptr;
+    return 0;
   }
   int pixelSize = Image::computePixelSize(format, type);
   if (pixelSize == 0) {
     char f[16], t[16];
     cx3d << who << ": unsupported format " << hex(format, f) << " or type " << hex(type, t) << "!"
          << std::endl;
-    return nullptr;
+    return 0;
   }
-  std::size_t bytes = static_cast<std::size_t>(width) * height * static_cast<std::size_t>(pixelSize);
-  unsigned char* buffer = new (std::nothrow) unsigned char[bytes];
-  if (!buffer)
-    cx3d << who << ": not enough memory for " << width << " x " << height << " pixels!" << std::endl;
-  return buffer;
+  return static_cast<std::size_t>(width) * height * static_cast<std::size_t>(pixelSize);
+}
+
+void logNoMemory(unsigned short width, unsigned short height, const char* who) {
+  cx3d << who << ": not enough memory for " << width << " x " << height << " pixels!" << std::endl;
 }
 
 /// The smallest power of two not below n (n from 1 to Image::maxSize).
@@ -175,8 +176,13 @@ int Image::computePixelSize(unsigned int format, unsigned int type) {
 bool Image::allocate(unsigned short width, unsigned short height, unsigned int format,
                      unsigned int type) {
   release();
-  data_ = newBuffer(width, height, format, type, "Image::allocate");
-  if (!data_) return false;
+  const std::size_t bytes = checkedSize(width, height, format, type, "Image::allocate");
+  if (bytes == 0) return false;
+  data_ = static_cast<unsigned char*>(std::malloc(bytes));
+  if (!data_) {
+    logNoMemory(width, height, "Image::allocate");
+    return false;
+  }
   format_ = format;
   type_ = type;
   width_ = width;
@@ -185,7 +191,7 @@ bool Image::allocate(unsigned short width, unsigned short height, unsigned int f
 }
 
 void Image::release() {
-  delete[] data_;
+  std::free(data_);
   data_ = nullptr;
   format_ = type_ = 0;
   width_ = height_ = 0;
@@ -197,9 +203,18 @@ unsigned char* Image::resizeData(unsigned short width, unsigned short height, un
     cx3d << "Image::resizeData: the image is empty!" << std::endl;
     return nullptr;
   }
-  unsigned char* buffer = newBuffer(width, height, format_, type, "Image::resizeData");
-  if (!buffer) return nullptr;
+  const std::size_t bytes = checkedSize(width, height, format_, type, "Image::resizeData");
+  if (bytes == 0) return nullptr;
+  unsigned char* buffer = new (std::nothrow) unsigned char[bytes];
+  if (!buffer) {
+    logNoMemory(width, height, "Image::resizeData");
+    return nullptr;
+  }
+  copyInto(buffer, width, height, type);
+  return buffer;
+}
 
+void Image::copyInto(unsigned char* buffer, unsigned short width, unsigned short height, unsigned int type) const {
   const std::size_t channels = static_cast<std::size_t>(channelsOf(format_));
   const std::size_t oldPixel = static_cast<std::size_t>(computePixelSize(format_, type_));
   const std::size_t newPixel = static_cast<std::size_t>(computePixelSize(format_, type));
@@ -218,15 +233,43 @@ unsigned char* Image::resizeData(unsigned short width, unsigned short height, un
     std::memset(target + kept, 0, newRow - kept);
   }
   std::memset(buffer + rows * newRow, 0, (height - rows) * newRow);
-  return buffer;
 }
 
 bool Image::resize(unsigned short width, unsigned short height, unsigned int type) {
   if (type == 0) type = type_;
-  unsigned char* buffer = resizeData(width, height, type);
-  if (!buffer) return false;
-  delete[] data_;
-  data_ = buffer;
+  if (!data_) {
+    cx3d << "Image::resizeData: the image is empty!" << std::endl;
+    return false;
+  }
+  const std::size_t bytes = checkedSize(width, height, format_, type, "Image::resizeData");
+  if (bytes == 0) return false;
+  if (type == type_ && width >= width_ && height >= height_) {
+    // Enlarging: the buffer grows where it is, and the rows move up from the
+    // last one down, so that no row is overwritten before it has moved.
+    auto* grown = static_cast<unsigned char*>(std::realloc(data_, bytes));
+    if (!grown) {
+      logNoMemory(width, height, "Image::resizeData");
+      return false;
+    }
+    const std::size_t pixel = static_cast<std::size_t>(computePixelSize(format_, type_));
+    const std::size_t oldRow = width_ * pixel;
+    const std::size_t newRow = width * pixel;
+    for (unsigned short r = height_; r-- > 0;) {
+      std::memmove(grown + r * newRow, grown + r * oldRow, oldRow);
+      std::memset(grown + r * newRow + oldRow, 0, newRow - oldRow);
+    }
+    std::memset(grown + height_ * newRow, 0, (height - height_) * newRow);
+    data_ = grown;
+  } else {
+    auto* buffer = static_cast<unsigned char*>(std::malloc(bytes));
+    if (!buffer) {
+      logNoMemory(width, height, "Image::resizeData");
+      return false;
+    }
+    copyInto(buffer, width, height, type);
+    std::free(data_);
+    data_ = buffer;
+  }
   width_ = width;
   height_ = height;
   type_ = type;

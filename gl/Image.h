@@ -52,8 +52,9 @@ public:
   /// the rest is zero. The image itself is not changed. Null (with a log line)
   /// when the image is empty or the size or type is refused as by allocate.
   unsigned char* resizeData(unsigned short width, unsigned short height, unsigned int type = 0) const;
-  /// resizeData, and the new buffer, size and type replace the image's own. On
-  /// failure (false) the image is unchanged.
+  /// As resizeData, but the result replaces the image's own pixels, size and
+  /// type (an image enlarged without a change of type grows in place). On
+  /// failure (false, with a log line) the image is unchanged.
   bool resize(unsigned short width, unsigned short height, unsigned int type = 0);
   /// Enlarges the image to the smallest power-of-two width and height that hold
   /// it (the picture stays in the first rows and columns, the rest is zero) and
@@ -76,8 +77,10 @@ private:
   /// result is clamped to the range of the destination type.
   static void convert(unsigned int sourceType, unsigned int destinationType,
                       unsigned char* destination, const unsigned char* source, unsigned int count);
+  /// Fills a buffer of the given size and type as resizeData describes.
+  void copyInto(unsigned char* buffer, unsigned short width, unsigned short height, unsigned int type) const;
 
-  unsigned char* data_ = nullptr;
+  unsigned char* data_ = nullptr;  // from malloc: an enlarged image grows in place
   unsigned int format_ = 0;
   unsigned int type_ = 0;
   unsigned short width_ = 0;

@@ -94,7 +94,9 @@ bool decodeSteps(DecodeJob& job) {
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   if (cmyk) info.out_color_space = JCS_CMYK;  // libjpeg turns YCCK into CMYK, not into RGB
   jpeg_start_decompress(&info);
-  if (job.errors.endedEarly) return false;
+  // No scaling is asked for, so the checked size is the size delivered.
+  if (job.errors.endedEarly || info.output_width != info.image_width || info.output_height != info.image_height)
+    return false;
 
   unsigned int format = 0;
   if (cmyk)

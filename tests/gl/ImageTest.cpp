@@ -146,27 +146,45 @@ TEST(Image, AllocateRefusesSizesAndLayoutsItCannotHold) {
 #endif
 #endif
 
+#ifndef VORLAN_UNDER_ASAN
 namespace {
 
-// In a child process: 16384 x 16384 RGBA floats are 4 GiB, and the child may
-// map 1 GiB in all. Exits with 0 when the allocation failed as it should.
+// In a child process that may map 1 GiB in all: a 4 GiB image (16384 x 16384
+// RGBA floats) cannot be allocated, nor can a 324 MB image be enlarged to
+// 1 GiB (in place) or converted to 1.3 GB of floats. Exits with 0 when each
+// failed as it should: logged, false, the image as it was.
 [[noreturn]] void allocateUnderALimit() {
   rlimit limit{1ul << 30, 1ul << 30};
   setrlimit(RLIMIT_AS, &limit);
+  bool expected = true;
+  auto check = [&](bool ok, const LogCapture& log, const char* line) {
+    expected = expected && !ok && log.lines() == std::vector<std::string>{line};
+  };
   Image image;
-  bool ok;
-  std::vector<std::string> lines;
   {
     LogCapture log;
-    ok = image.allocate(Image::maxSize, Image::maxSize, GL_RGBA, GL_FLOAT);
-    lines = log.lines();
+    check(image.allocate(Image::maxSize, Image::maxSize, GL_RGBA, GL_FLOAT), log,
+          "Image::allocate: not enough memory for 16384 x 16384 pixels!");
+    expected = expected && !image.isLoaded() && image.getWidth() == 0;
   }
-  const bool expected = !ok && !image.isLoaded() && image.getWidth() == 0 &&
-                        lines == std::vector<std::string>{"Image::allocate: not enough memory for 16384 x 16384 pixels!"};
+  expected = expected && image.allocate(9000, 9000, GL_RGBA, GL_UNSIGNED_BYTE);
+  const unsigned char* data = image.getData();
+  {
+    LogCapture log;
+    check(image.resize(Image::maxSize, Image::maxSize, 0), log,
+          "Image::resizeData: not enough memory for 16384 x 16384 pixels!");
+  }
+  {
+    LogCapture log;
+    check(image.resize(9000, 9000, GL_FLOAT), log, "Image::resizeData: not enough memory for 9000 x 9000 pixels!");
+  }
+  expected = expected && image.getData() == data && image.getWidth() == 9000 && image.getHeight() == 9000 &&
+             image.getGLType() == GL_UNSIGNED_BYTE;
   std::_Exit(expected ? 0 : 1);
 }
 
 }  // namespace
+#endif
 
 TEST(Image, AllocationFailureIsALoggedFalse) {
 #ifdef VORLAN_UNDER_ASAN
@@ -234,17 +252,18 @@ TEST(Image, ConversionsScaleByTheLargestValuesAndClampToTheTarget) {
 }
 
 TEST(Image, ResizeKeepsTheSharedPartAndZeroesTheRest) {
-  Image image;
-  ASSERT_TRUE(image.allocate(5, 3, GL_RGB, GL_UNSIGNED_BYTE));
-  fillPattern(image);
-  const struct { unsigned short w, h; } sizes[] = {{8, 4}, {3, 2}, {5, 3}, {2, 7}, {1, 1}};
+  // growing (in place), shrinking, both, and neither
+  const struct { unsigned short w, h; } sizes[] = {{8, 4}, {5, 6}, {9, 3}, {3, 2}, {2, 7}, {5, 3}, {1, 1}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(::testing::Message() << size.w << " x " << size.h);
     Image copy;
     ASSERT_TRUE(copy.allocate(5, 3, GL_RGB, GL_UNSIGNED_BYTE));
     fillPattern(copy);
+    unsigned char* buffer = copy.resizeData(size.w, size.h);
     ASSERT_TRUE(copy.resize(size.w, size.h));
     expectFields(copy, size.w, size.h, GL_RGB, GL_UNSIGNED_BYTE);
+    EXPECT_EQ(std::memcmp(buffer, copy.getData(), bytesOf(copy)), 0);  // both ways give one result
+    delete[] buffer;
     const unsigned char* p = copy.getData();
     for (int y = 0; y < size.h; ++y)
       for (int x = 0; x < size.w; ++x)
