@@ -6,6 +6,8 @@
 #include <vorlan/gl/Image.h>
 #include <vorlan/gl/JPGImageType.h>
 #include <vorlan/gl/VertexRecords.h>
+#include <vorlan/gl/DrawArrays.h>
+#include <vorlan/gl/BBox.h>
 
 #include <vorlan/gl/nodes/ChildSlot.h>
 #include <vorlan/gl/nodes/ComponentVisitors.h>
@@ -19,5 +21,9 @@
 #include <vorlan/gl/nodes/Grouping/Transform.h>
 #include <vorlan/gl/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/gl/nodes/Rendering/X3DComposedGeometryNode.h>
+#include <vorlan/gl/nodes/Geometry3D/Box.h>
+#include <vorlan/gl/nodes/Geometry3D/Cone.h>
+#include <vorlan/gl/nodes/Geometry3D/Cylinder.h>
+#include <vorlan/gl/nodes/Geometry3D/Sphere.h>
 
 #endif
