@@ -3,6 +3,8 @@
 
 // The OpenGL scene graph: GL nodes, vertex records, draw arrays, the builder from
 // X3D, the renderer, the updater, the one-call scene and images.
+#include <vorlan/gl/Image.h>
+#include <vorlan/gl/JPGImageType.h>
 #include <vorlan/gl/VertexRecords.h>
 #include <vorlan/gl/DrawArrays.h>
 #include <vorlan/gl/BBox.h>
