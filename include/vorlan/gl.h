@@ -33,6 +33,7 @@
 #include <vorlan/gl/nodes/Shape/FillProperties.h>
 #include <vorlan/gl/nodes/Shape/LineProperties.h>
 #include <vorlan/gl/nodes/Texturing/X3DTextureNode.h>
+#include <vorlan/gl/nodes/Texturing/ImageTexture.h>
 #include <vorlan/gl/nodes/Texturing/X3DTextureTransformNode.h>
 #include <vorlan/gl/nodes/Texturing/TextureTransform.h>
 

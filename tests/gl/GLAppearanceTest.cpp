@@ -60,6 +60,7 @@ TEST(GLAppearanceNodes, RegisterUnderShapeAndTexturingAndOnlyShapesAreChildren) 
       {std::make_unique<GL::LineProperties>(), "LineProperties", "Shape"},
       {std::make_unique<GL::X3DTextureNode>(), "X3DTextureNode", "Texturing"},
       {std::make_unique<GL::X3DTexture2DNode>(), "X3DTexture2DNode", "Texturing"},
+      {std::make_unique<GL::ImageTexture>(), "ImageTexture", "Texturing"},
       {std::make_unique<GL::X3DTextureTransformNode>(), "X3DTextureTransformNode", "Texturing"},
       {std::make_unique<GL::X3DTextureTransform2DNode>(), "X3DTextureTransform2DNode", "Texturing"},
       {std::make_unique<GL::TextureTransform>(), "TextureTransform", "Texturing"},
@@ -81,8 +82,8 @@ TEST(GLAppearanceNodes, RegisterUnderShapeAndTexturingAndOnlyShapesAreChildren) 
   // The abstract classes answer null; the concrete ones copy themselves.
   EXPECT_EQ(cases[0].node->clone(), nullptr);
   EXPECT_EQ(cases[2].node->clone(), nullptr);
-  EXPECT_EQ(cases[12].node->clone(), nullptr);
-  for (int concrete : {1, 3, 6, 7, 8, 13}) {
+  EXPECT_EQ(cases[13].node->clone(), nullptr);
+  for (int concrete : {1, 3, 6, 7, 8, 11, 14}) {
     std::unique_ptr<X3DAbstractNode> copy(cases[concrete].node->clone());
     ASSERT_NE(copy, nullptr) << cases[concrete].type;
     EXPECT_EQ(copy->getType(), cases[concrete].node->getType());
