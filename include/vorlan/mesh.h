@@ -24,4 +24,6 @@
 #include <vorlan/mesh/structure/TemplateMesh.h>
 #include <vorlan/mesh/structure/Mesh.h>
 
+#include <vorlan/mesh/processors/ConnectedComComputer.h>
+
 #endif
