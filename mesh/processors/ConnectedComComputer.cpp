@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 
 #include <vorlan/core/GraphTraversal.h>
@@ -10,6 +9,7 @@
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/mesh/nodes/Scene.h>
 #include <vorlan/mesh/nodes/Shape.h>
+#include <vorlan/mesh/processors/internal/PointerMap.h>
 #include <vorlan/mesh/structure/Mesh.h>
 
 namespace Vorlan::MESH {
@@ -105,7 +105,7 @@ public:
     if (progress_) progress_->setTotalSteps(static_cast<int>(total));
     owners_.reserve(total);
     for (unsigned m = 0; m < sources_.size(); ++m)
-      for (const auto& entry : sources_[m]->getFaces()) owners_.emplace(entry.second, Owner{m, false});
+      for (const auto& entry : sources_[m]->getFaces()) owners_.insert(entry.second, Owner{m, false});
     reached_.reserve(total);
     reachedMesh_.reserve(total);
     componentOf_.assign(sources_.size(), SIZE_MAX);
@@ -116,11 +116,11 @@ public:
     while (SFFace* seed = nextSeed()) {
       const std::size_t begin = reached_.size();
       meshes_.clear();
-      reach(seed, owners_.find(seed)->second);
+      reach(seed, *owners_.find(seed));
       for (std::size_t k = begin; k < reached_.size(); ++k) {
         forEachNeighbour(reached_[k], [this](SFFace* face) {
-          auto it = owners_.find(face);
-          if (it != owners_.end() && !it->second.reached) reach(face, it->second);
+          Owner* owner = owners_.find(face);
+          if (owner && !owner->reached) reach(face, *owner);
         });
       }
       build(begin);
@@ -130,12 +130,13 @@ public:
 
 private:
   struct Owner {
-    unsigned mesh;  // position in sources_
-    bool reached;
+    unsigned mesh = 0;  // position in sources_
+    bool reached = false;
   };
+  /// A source vertex's counterpart; the one of an earlier component is stale.
   struct Copy {
-    std::size_t component;
-    SFVertex* vertex;
+    std::size_t component = 0;
+    SFVertex* vertex = nullptr;
   };
 
   /// The first face not reached, in the order of the source meshes and, within
@@ -144,7 +145,7 @@ private:
     while (seedMesh_ < sources_.size()) {
       const Mesh::FaceMap& faces = sources_[seedMesh_]->getFaces();
       for (; seedAt_ != faces.end(); ++seedAt_)
-        if (!owners_.find(seedAt_->second)->second.reached) return seedAt_->second;
+        if (!owners_.find(seedAt_->second)->reached) return seedAt_->second;
       if (++seedMesh_ < sources_.size()) seedAt_ = sources_[seedMesh_]->getFaces().begin();
     }
     return nullptr;
@@ -164,14 +165,14 @@ private:
 
   /// The counterpart of a source vertex in this component's vertex set.
   SFVertex* counterpart(const SFVertex* source, Vertex* vertexSet) {
-    auto [it, fresh] = copies_.try_emplace(source, Copy{component_, nullptr});
-    if (fresh || it->second.component != component_) {
+    auto [copy, fresh] = copies_.insert(source, Copy{component_, nullptr});
+    if (fresh || copy->component != component_) {
       SFVertex* vertex = vertexSet->createVertex();
       vertex->getData().get<VertexPointData>().setPoint(
           source->getData().get<VertexPointData>().getPoint());
-      it->second = Copy{component_, vertex};
+      *copy = Copy{component_, vertex};
     }
-    return it->second.vertex;
+    return copy->vertex;
   }
 
   /// A new vertex set and one new mesh per source mesh of the component, with
@@ -211,14 +212,14 @@ private:
   State* state_;
   Progress* progress_ = nullptr;
   int step_ = 0;
-  std::unordered_map<const SFFace*, Owner> owners_;
+  PointerMap<Owner> owners_;
   std::vector<SFFace*> reached_;       // every face reached, in order
   std::vector<unsigned> reachedMesh_;  // the source mesh of each
   std::size_t component_ = 0;
   std::vector<unsigned> meshes_;             // this component's source meshes, as first reached
   std::vector<std::size_t> componentOf_;     // per source mesh: the last component it is in
   std::vector<std::size_t> positionOf_;      // per source mesh: its place in meshes_
-  std::unordered_map<const SFVertex*, Copy> copies_;
+  PointerMap<Copy> copies_;
   std::size_t seedMesh_ = 0;
   Mesh::FaceMap::const_iterator seedAt_;
 };
@@ -346,21 +347,26 @@ void ConnectedComComputerMeshCoreVisitor::enterMesh(X3DAbstractNode* node) {
     return;
   }
   const Mesh::FaceMap& faces = mesh->getFaces();
-  NodeSet members;
-  for (const auto& entry : faces) members.insert(entry.second);
-  NodeSet reachedSet;
+  // The mesh's faces, each marked once reached.
+  PointerMap<std::uint8_t> reachedOf;  // 0, then 1 once reached
+  reachedOf.reserve(faces.size());
+  for (const auto& entry : faces) reachedOf.insert(entry.second, 0);
   std::vector<SFFace*> reached;
   reached.reserve(faces.size());
   auto seedAt = faces.begin();
   for (;;) {
-    while (seedAt != faces.end() && reachedSet.contains(seedAt->second)) ++seedAt;
+    while (seedAt != faces.end() && *reachedOf.find(seedAt->second)) ++seedAt;
     if (seedAt == faces.end()) break;
     const std::size_t begin = reached.size();
-    reachedSet.insert(seedAt->second);
+    *reachedOf.find(seedAt->second) = 1;
     reached.push_back(seedAt->second);
     for (std::size_t k = begin; k < reached.size(); ++k) {
       forEachNeighbour(reached[k], [&](SFFace* face) {
-        if (members.contains(face) && reachedSet.insert(face)) reached.push_back(face);
+        std::uint8_t* isReached = reachedOf.find(face);
+        if (isReached && !*isReached) {
+          *isReached = 1;
+          reached.push_back(face);
+        }
       });
     }
     if (begin == 0 && reached.size() == faces.size()) return;  // one component: left as it is

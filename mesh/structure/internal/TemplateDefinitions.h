@@ -257,12 +257,29 @@ auto TemplateMesh<MD, VD, ED, FD>::createFace(unsigned index, const MFInt32& ver
 template <class MD, class VD, class ED, class FD>
 void TemplateMesh<MD, VD, ED, FD>::deleteFaces() {
   if (faces_.empty()) return;
+  FaceMap faces;
+  faces.swap(faces_);
+  VertexSet* vertexSet = getVertexSet();
+  if (vertexSet && vertexSet->getParentCount() == 1) {
+    // No other mesh uses the vertex set: every face on it is one of these.
+    for (SFEdge* view : vertexSet->getEdges()) {
+      view->record_->forward.clear();
+      view->record_->backward.clear();
+    }
+    for (unsigned i = 0; i < vertexSet->getVertexCount(); ++i) {
+      SFVertex* vertex = vertexSet->getVertexOfIndex(i);
+      vertex->faces_.clear();
+      templates::forEachPerFaceData(vertex, [](auto& data) { data.clearFaces(); });
+    }
+    for (const auto& entry : faces) delete entry.second;
+    return;
+  }
   // All faces go at once: each list of a view or vertex is filtered once.
   NodeSet doomed;
   NodeSet seen;
   std::vector<typename SFEdge::Record*> records;
   std::vector<SFVertex*> corners;
-  for (const auto& entry : faces_) {
+  for (const auto& entry : faces) {
     SFFace* face = entry.second;
     doomed.insert(face);
     for (SFEdge* view : face->edges_) {
@@ -273,16 +290,14 @@ void TemplateMesh<MD, VD, ED, FD>::deleteFaces() {
     }
   }
   auto isDoomed = [&doomed](const SFFace* face) { return doomed.contains(face); };
-  auto filter = [&isDoomed](auto& faces) {
-    faces.erase(std::remove_if(faces.begin(), faces.end(), isDoomed), faces.end());
+  auto filter = [&isDoomed](auto& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), isDoomed), list.end());
   };
   for (auto* record : records) {
     filter(record->forward);
     filter(record->backward);
   }
   for (SFVertex* vertex : corners) filter(vertex->faces_);
-  FaceMap faces;
-  faces.swap(faces_);
   for (const auto& entry : faces) delete entry.second;
 }
 
