@@ -109,6 +109,43 @@ TEST(MeshStructure, FacesRunBackwardsAndEdgesAreFoundFromEitherEnd) {
   EXPECT_EQ(set.createEdge(vertexOf(set, 0), nullptr), nullptr);
 }
 
+TEST(MeshStructure, TheTwoViewsOfARecordSeeItsFaceListsFromOppositeSides) {
+  MESH::Vertex set;
+  addVertices(set, 2);
+  SFEdge* direct = set.createEdge(vertexOf(set, 0), vertexOf(set, 1));
+  ASSERT_TRUE(direct);
+  SFEdge* indirect = direct->getOpposite();
+  ASSERT_TRUE(indirect);
+  EXPECT_EQ(indirect->getOpposite(), direct);
+  EXPECT_EQ(set.getEdges(), MESH::Vertex::EdgeSet{direct});
+  EXPECT_EQ(vertexOf(set, 0)->getEdgeList(), std::vector<SFEdge*>{direct});
+  EXPECT_EQ(vertexOf(set, 1)->getEdgeList(), std::vector<SFEdge*>{indirect});
+  EXPECT_EQ(direct->getFromVertex(), vertexOf(set, 0));
+  EXPECT_EQ(direct->getToVertex(), vertexOf(set, 1));
+  EXPECT_EQ(indirect->getFromVertex(), vertexOf(set, 1));
+  EXPECT_EQ(indirect->getToVertex(), vertexOf(set, 0));
+
+  SFFace a(0), b(1), c(2);
+  direct->addLeftFace(&a);
+  direct->addRightFace(&b);
+  indirect->addLeftFace(&c);
+  indirect->addRightFace(&a);
+  EXPECT_EQ(direct->getLeftFaces(), (Faces{&a, &a}));
+  EXPECT_EQ(direct->getRightFaces(), (Faces{&b, &c}));
+  EXPECT_EQ(indirect->getLeftFaces(), (Faces{&b, &c}));
+  EXPECT_EQ(indirect->getRightFaces(), (Faces{&a, &a}));
+
+  EXPECT_TRUE(indirect->removeRightFace(&a)) << "the first of two equal entries";
+  EXPECT_EQ(direct->getLeftFaces(), Faces{&a});
+  EXPECT_FALSE(direct->removeRightFace(&a));
+  EXPECT_TRUE(indirect->removeLeftFace(&b));
+  EXPECT_EQ(direct->getRightFaces(), Faces{&c});
+  EXPECT_TRUE(direct->removeLeftFace(&a));
+  EXPECT_TRUE(direct->removeRightFace(&c));
+  EXPECT_TRUE(direct->getLeftFaces().empty());
+  EXPECT_TRUE(indirect->getLeftFaces().empty());
+}
+
 TEST(MeshStructure, ALoneVertexFaceRunsFromTheVertexToItself) {
   MESH::Vertex set;
   addVertices(set, 1);
