@@ -172,6 +172,12 @@ GLStateProbe GLStateProbe::read() {
   glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &s.projectionDepth);
   glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &s.attribDepth);
   glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &s.clientAttribDepth);
+  GLvoid* pointer = nullptr;
+  glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+  s.vertexPointer = pointer;
+  pointer = nullptr;
+  glGetPointerv(GL_NORMAL_ARRAY_POINTER, &pointer);
+  s.normalPointer = pointer;
   return s;
 }
 
@@ -189,7 +195,8 @@ std::string GLStateProbe::describe() const {
        << " unpackAlignment=" << unpackAlignment << " lineWidth=" << lineWidth
        << " pointSize=" << pointSize << " modelviewDepth=" << modelviewDepth
        << " projectionDepth=" << projectionDepth << " attribDepth=" << attribDepth
-       << " clientAttribDepth=" << clientAttribDepth;
+       << " clientAttribDepth=" << clientAttribDepth << " vertexPointer=" << vertexPointer
+       << " normalPointer=" << normalPointer;
   return text.str();
 }
 

@@ -80,6 +80,10 @@ struct GLStateProbe {
   GLint frontFace, cullFaceMode, matrixMode, textureBinding, unpackAlignment;
   GLfloat lineWidth, pointSize;
   GLint modelviewDepth, projectionDepth, attribDepth, clientAttribDepth;
+  /// Where the vertex and normal arrays point (so that none is left pointing
+  /// into a node's memory).
+  const void* vertexPointer;
+  const void* normalPointer;
 
   /// Reads the current context's state.
   static GLStateProbe read();
