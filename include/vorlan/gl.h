@@ -17,5 +17,9 @@
 #include <vorlan/gl/nodes/Grouping/Transform.h>
 #include <vorlan/gl/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/gl/nodes/Rendering/X3DComposedGeometryNode.h>
+#include <vorlan/gl/nodes/Geometry3D/IndexedFaceSet.h>
+#include <vorlan/gl/nodes/Rendering/TriangleSet.h>
+#include <vorlan/gl/nodes/Rendering/IndexedLineSet.h>
+#include <vorlan/gl/nodes/Rendering/PointSet.h>
 
 #endif
