@@ -172,6 +172,17 @@ GLStateProbe GLStateProbe::read() {
   glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &s.projectionDepth);
   glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &s.attribDepth);
   glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &s.clientAttribDepth);
+  GLvoid* pointer = nullptr;
+  glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+  s.vertexPointer = pointer;
+  glGetPointerv(GL_NORMAL_ARRAY_POINTER, &pointer);
+  s.normalPointer = pointer;
+  glGetPointerv(GL_COLOR_ARRAY_POINTER, &pointer);
+  s.colorPointer = pointer;
+  glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointer);
+  s.texCoordPointer = pointer;
+  glGetFloatv(GL_CURRENT_COLOR, s.currentColor);
+  glGetMaterialfv(GL_FRONT, GL_DIFFUSE, s.frontDiffuse);
   return s;
 }
 
@@ -189,7 +200,14 @@ std::string GLStateProbe::describe() const {
        << " unpackAlignment=" << unpackAlignment << " lineWidth=" << lineWidth
        << " pointSize=" << pointSize << " modelviewDepth=" << modelviewDepth
        << " projectionDepth=" << projectionDepth << " attribDepth=" << attribDepth
-       << " clientAttribDepth=" << clientAttribDepth;
+       << " clientAttribDepth=" << clientAttribDepth << " vertexPointer=" << vertexPointer
+       << " normalPointer=" << normalPointer << " colorPointer=" << colorPointer
+       << " texCoordPointer=" << texCoordPointer;
+  auto four = [&text](const char* name, const GLfloat* v) {
+    text << " " << name << "=(" << v[0] << ", " << v[1] << ", " << v[2] << ", " << v[3] << ")";
+  };
+  four("currentColor", currentColor);
+  four("frontDiffuse", frontDiffuse);
   return text.str();
 }
 

@@ -80,6 +80,14 @@ struct GLStateProbe {
   GLint frontFace, cullFaceMode, matrixMode, textureBinding, unpackAlignment;
   GLfloat lineWidth, pointSize;
   GLint modelviewDepth, projectionDepth, attribDepth, clientAttribDepth;
+  /// Where the client arrays point (a draw must not leave them in its memory).
+  const void* vertexPointer;
+  const void* normalPointer;
+  const void* colorPointer;
+  const void* texCoordPointer;
+  /// The current colour and the front material's diffuse colour (colour
+  /// material writes vertex colours into it).
+  GLfloat currentColor[4], frontDiffuse[4];
 
   /// Reads the current context's state.
   static GLStateProbe read();
