@@ -181,7 +181,6 @@ GLStateProbe GLStateProbe::read() {
   s.colorPointer = pointer;
   glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointer);
   s.texCoordPointer = pointer;
-  glGetFloatv(GL_CURRENT_COLOR, s.currentColor);
   glGetMaterialfv(GL_FRONT, GL_DIFFUSE, s.frontDiffuse);
   return s;
 }
@@ -203,11 +202,8 @@ std::string GLStateProbe::describe() const {
        << " clientAttribDepth=" << clientAttribDepth << " vertexPointer=" << vertexPointer
        << " normalPointer=" << normalPointer << " colorPointer=" << colorPointer
        << " texCoordPointer=" << texCoordPointer;
-  auto four = [&text](const char* name, const GLfloat* v) {
-    text << " " << name << "=(" << v[0] << ", " << v[1] << ", " << v[2] << ", " << v[3] << ")";
-  };
-  four("currentColor", currentColor);
-  four("frontDiffuse", frontDiffuse);
+  text << " frontDiffuse=(" << frontDiffuse[0] << ", " << frontDiffuse[1] << ", " << frontDiffuse[2] << ", "
+       << frontDiffuse[3] << ")";
   return text.str();
 }
 

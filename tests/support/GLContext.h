@@ -85,9 +85,9 @@ struct GLStateProbe {
   const void* normalPointer;
   const void* colorPointer;
   const void* texCoordPointer;
-  /// The current colour and the front material's diffuse colour (colour
-  /// material writes vertex colours into it).
-  GLfloat currentColor[4], frontDiffuse[4];
+  /// The front material's diffuse colour (colour material writes vertex
+  /// colours into it).
+  GLfloat frontDiffuse[4];
 
   /// Reads the current context's state.
   static GLStateProbe read();

@@ -124,7 +124,7 @@ void buildFaces(const X3D::IndexedFaceSet& source, const MFVec3f& points, const 
     if (!good || face.size() < 3) continue;
 
     if (flat) {
-      SFVec3f normal = geometry::unitOrZero(
+      SFVec3f normal = polygon::unitOrZero(
           polygon::newellNormal(face.size(), [&](std::size_t i) -> const SFVec3f& { return face[i].second.vertex; }));
       if (!ccw) normal = -normal;
       for (auto& corner : face) corner.second.normal = normal;

@@ -38,7 +38,7 @@ bool segmentsMeet(const Point& a, const Point& b, const Point& c, const Point& d
 // normal; false when the face has no plane (collinear or empty area).
 bool project(const std::vector<SFVec3f>& corners, std::vector<Point>& points) {
   const std::size_t m = corners.size();
-  const SFVec3f n = newellNormal(m, [&](std::size_t i) -> const SFVec3f& { return corners[i]; });
+  const SFVec3d n = newellNormal(m, [&](std::size_t i) -> const SFVec3f& { return corners[i]; });
   const double nx = n.x, ny = n.y, nz = n.z;
   const double nLength = std::sqrt(nx * nx + ny * ny + nz * nz);
   if (!(nLength > 0) || !std::isfinite(nLength)) return false;
@@ -154,6 +154,12 @@ void clipEars(const std::vector<Point>& p, std::vector<int>& triangles) {
 }
 
 }  // namespace
+
+SFVec3f unitOrZero(const SFVec3d& v) {
+  const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (!(length > 0) || !std::isfinite(length)) return SFVec3f();
+  return SFVec3f(static_cast<float>(v.x / length), static_cast<float>(v.y / length), static_cast<float>(v.z / length));
+}
 
 void fan(std::size_t m, std::vector<int>& triangles) {
   for (std::size_t i = 2; i < m; ++i)

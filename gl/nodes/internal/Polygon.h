@@ -11,13 +11,14 @@
 namespace Vorlan::GL::polygon {
 
 /// Newell's normal of the closed polygon through at(0) .. at(m-1), not
-/// normalised (its length is twice the area for a planar polygon). It points to
-/// the side from which the polygon runs counter-clockwise, also for a concave
-/// or slightly warped one.
+/// normalised (its length is twice the area for a planar polygon), in double
+/// precision so that far-out points do not overflow it. It points to the side
+/// from which the polygon runs counter-clockwise, also for a concave or
+/// slightly warped one.
 template <class At>
-SFVec3f newellNormal(std::size_t m, At at) {
+SFVec3d newellNormal(std::size_t m, At at) {
   double x = 0, y = 0, z = 0;
-  if (m < 3) return SFVec3f();
+  if (m < 3) return SFVec3d();
   const SFVec3f& origin = at(0);
   for (std::size_t i = 1; i + 1 < m; ++i) {
     const SFVec3f& p = at(i);
@@ -28,8 +29,12 @@ SFVec3f newellNormal(std::size_t m, At at) {
     y += az * bx - ax * bz;
     z += ax * by - ay * bx;
   }
-  return SFVec3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+  return SFVec3d(x, y, z);
 }
+
+/// The unit vector along v, or zero where v has no direction (zero, or not
+/// finite).
+SFVec3f unitOrZero(const SFVec3d& v);
 
 /// Appends the fan around corner 0 of an m-gon: (0, 1, 2), (0, 2, 3), ...
 void fan(std::size_t m, std::vector<int>& triangles);
