@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <vorlan/gl.h>
@@ -64,6 +65,38 @@ struct Faces {
            !g.T2F_N3F_V3F_vertexArray().empty() + !g.T2F_C4F_N3F_V3F_vertexArray().empty();
   }
 };
+
+TEST(GLGeometryNodes, RegisterUnderTheirComponentsAndHaveNoChildren) {
+  struct Case {
+    std::unique_ptr<GL::X3DGeometryNode> node;
+    const char* type;
+    const char* component;
+  };
+  Case cases[] = {
+      {std::make_unique<GL::IndexedFaceSet>(), "IndexedFaceSet", "Geometry3D"},
+      {std::make_unique<GL::TriangleSet>(), "TriangleSet", "Rendering"},
+      {std::make_unique<GL::TriangleFanSet>(), "TriangleFanSet", "Rendering"},
+      {std::make_unique<GL::TriangleStripSet>(), "TriangleStripSet", "Rendering"},
+      {std::make_unique<GL::IndexedLineSet>(), "IndexedLineSet", "Rendering"},
+      {std::make_unique<GL::PointSet>(), "PointSet", "Rendering"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(c.node->getTypeName(), c.type);
+    EXPECT_EQ(c.node->getType()->getComponentName(), c.component);
+    EXPECT_EQ(c.node->getType()->getSceneGraphName(), "GL");
+    std::unique_ptr<X3DAbstractNode> copy(c.node->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getType(), c.node->getType());
+    GL::Group group;
+    LogCapture log;
+    EXPECT_TRUE(c.node->getChildList().empty());
+    EXPECT_FALSE(c.node->addChild(&group));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string("warning : X3DAbstractNode::addChild must not be "
+                                                                 "called, check that ") +
+                                                     c.type + " defines addChild!"}));
+  }
+}
 
 MFColor cubeCornerColours() {
   return {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
