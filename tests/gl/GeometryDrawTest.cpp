@@ -159,6 +159,13 @@ TEST(GLGeometryDraw, TriangleSetsLinesAndPointsReachTheirPixels) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// The front material's diffuse colour, which colour material overwrites.
+std::vector<GLfloat> frontDiffuse() {
+  std::vector<GLfloat> diffuse(4);
+  glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse.data());
+  return diffuse;
+}
+
 // Every node built here, in the forms that change different state, drawn
 // under two caller set-ups: the state probe reads the same before and after,
 // and nothing is left pointing into a node.
@@ -241,9 +248,11 @@ TEST(GLGeometryDraw, EveryDrawLeavesTheCallersStateAsItFoundIt) {
     for (const auto& setUp : setUps) {
       setUp();
       const GLStateProbe before = GLStateProbe::read();
+      const std::vector<GLfloat> diffuseBefore = frontDiffuse();
       c.node->draw();
       const GLStateProbe after = GLStateProbe::read();
       EXPECT_EQ(after, before) << "before: " << before.describe() << "\nafter:  " << after.describe();
+      EXPECT_EQ(frontDiffuse(), diffuseBefore) << "colour material leaves the material as it was";
       EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
     if (!c.source) {

@@ -175,13 +175,15 @@ GLStateProbe GLStateProbe::read() {
   GLvoid* pointer = nullptr;
   glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
   s.vertexPointer = pointer;
+  pointer = nullptr;
   glGetPointerv(GL_NORMAL_ARRAY_POINTER, &pointer);
   s.normalPointer = pointer;
+  pointer = nullptr;
   glGetPointerv(GL_COLOR_ARRAY_POINTER, &pointer);
   s.colorPointer = pointer;
+  pointer = nullptr;
   glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointer);
   s.texCoordPointer = pointer;
-  glGetMaterialfv(GL_FRONT, GL_DIFFUSE, s.frontDiffuse);
   return s;
 }
 
@@ -202,8 +204,6 @@ std::string GLStateProbe::describe() const {
        << " clientAttribDepth=" << clientAttribDepth << " vertexPointer=" << vertexPointer
        << " normalPointer=" << normalPointer << " colorPointer=" << colorPointer
        << " texCoordPointer=" << texCoordPointer;
-  text << " frontDiffuse=(" << frontDiffuse[0] << ", " << frontDiffuse[1] << ", " << frontDiffuse[2] << ", "
-       << frontDiffuse[3] << ")";
   return text.str();
 }
 

@@ -80,14 +80,12 @@ struct GLStateProbe {
   GLint frontFace, cullFaceMode, matrixMode, textureBinding, unpackAlignment;
   GLfloat lineWidth, pointSize;
   GLint modelviewDepth, projectionDepth, attribDepth, clientAttribDepth;
-  /// Where the client arrays point (a draw must not leave them in its memory).
+  /// Where the client arrays point (so that none is left pointing into a
+  /// node's memory).
   const void* vertexPointer;
   const void* normalPointer;
   const void* colorPointer;
   const void* texCoordPointer;
-  /// The front material's diffuse colour (colour material writes vertex
-  /// colours into it).
-  GLfloat frontDiffuse[4];
 
   /// Reads the current context's state.
   static GLStateProbe read();
