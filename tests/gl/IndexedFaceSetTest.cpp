@@ -327,7 +327,7 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
     const char* name;
     MFVec3f points;
     bool convex;
-    bool fan;        // the specified fan, exactly
+    bool fan;        // the fan in the face's corner order, exactly
     float faceArea;  // for clipped faces: the triangles' areas add up to it
   };
   const Case cases[] = {
