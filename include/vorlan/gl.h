@@ -25,6 +25,17 @@
 #include <vorlan/gl/nodes/Geometry3D/Cone.h>
 #include <vorlan/gl/nodes/Geometry3D/Cylinder.h>
 #include <vorlan/gl/nodes/Geometry3D/Sphere.h>
+#include <vorlan/gl/nodes/Shape/X3DShapeNode.h>
+#include <vorlan/gl/nodes/Shape/Shape.h>
+#include <vorlan/gl/nodes/Shape/X3DAppearanceNode.h>
+#include <vorlan/gl/nodes/Shape/Appearance.h>
+#include <vorlan/gl/nodes/Shape/Material.h>
+#include <vorlan/gl/nodes/Shape/FillProperties.h>
+#include <vorlan/gl/nodes/Shape/LineProperties.h>
+#include <vorlan/gl/nodes/Texturing/X3DTextureNode.h>
+#include <vorlan/gl/nodes/Texturing/ImageTexture.h>
+#include <vorlan/gl/nodes/Texturing/X3DTextureTransformNode.h>
+#include <vorlan/gl/nodes/Texturing/TextureTransform.h>
 #include <vorlan/gl/nodes/Geometry3D/IndexedFaceSet.h>
 #include <vorlan/gl/nodes/Rendering/TriangleSet.h>
 #include <vorlan/gl/nodes/Rendering/IndexedLineSet.h>

@@ -166,6 +166,10 @@ GLStateProbe GLStateProbe::read() {
   glGetIntegerv(GL_MATRIX_MODE, &s.matrixMode);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.textureBinding);
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &s.unpackAlignment);
+  glGetIntegerv(GL_UNPACK_ROW_LENGTH, &s.unpackRowLength);
+  glGetIntegerv(GL_UNPACK_SKIP_ROWS, &s.unpackSkipRows);
+  glGetIntegerv(GL_UNPACK_SKIP_PIXELS, &s.unpackSkipPixels);
+  glGetBooleanv(GL_UNPACK_SWAP_BYTES, &s.unpackSwapBytes);
   glGetFloatv(GL_LINE_WIDTH, &s.lineWidth);
   glGetFloatv(GL_POINT_SIZE, &s.pointSize);
   glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &s.modelviewDepth);
@@ -198,7 +202,9 @@ std::string GLStateProbe::describe() const {
        << " colorArray=" << int(colorArray) << " texCoordArray=" << int(texCoordArray)
        << " frontFace=0x" << std::hex << frontFace << " cullFaceMode=0x" << cullFaceMode
        << " matrixMode=0x" << matrixMode << std::dec << " textureBinding=" << textureBinding
-       << " unpackAlignment=" << unpackAlignment << " lineWidth=" << lineWidth
+       << " unpackAlignment=" << unpackAlignment << " unpackRowLength=" << unpackRowLength
+       << " unpackSkipRows=" << unpackSkipRows << " unpackSkipPixels=" << unpackSkipPixels
+       << " unpackSwapBytes=" << int(unpackSwapBytes) << " lineWidth=" << lineWidth
        << " pointSize=" << pointSize << " modelviewDepth=" << modelviewDepth
        << " projectionDepth=" << projectionDepth << " attribDepth=" << attribDepth
        << " clientAttribDepth=" << clientAttribDepth << " vertexPointer=" << vertexPointer

@@ -78,6 +78,8 @@ struct GLStateProbe {
   GLboolean lighting, cullFace, colorMaterial, texture2D, normalize, depthTest, blend;
   GLboolean vertexArray, normalArray, colorArray, texCoordArray;
   GLint frontFace, cullFaceMode, matrixMode, textureBinding, unpackAlignment;
+  GLint unpackRowLength, unpackSkipRows, unpackSkipPixels;
+  GLboolean unpackSwapBytes;
   GLfloat lineWidth, pointSize;
   GLint modelviewDepth, projectionDepth, attribDepth, clientAttribDepth;
   /// Where the client arrays point (so that none is left pointing into a
