@@ -36,5 +36,9 @@
 #include <vorlan/gl/nodes/Texturing/ImageTexture.h>
 #include <vorlan/gl/nodes/Texturing/X3DTextureTransformNode.h>
 #include <vorlan/gl/nodes/Texturing/TextureTransform.h>
+#include <vorlan/gl/nodes/Geometry3D/IndexedFaceSet.h>
+#include <vorlan/gl/nodes/Rendering/TriangleSet.h>
+#include <vorlan/gl/nodes/Rendering/IndexedLineSet.h>
+#include <vorlan/gl/nodes/Rendering/PointSet.h>
 
 #endif

@@ -182,6 +182,12 @@ GLStateProbe GLStateProbe::read() {
   pointer = nullptr;
   glGetPointerv(GL_NORMAL_ARRAY_POINTER, &pointer);
   s.normalPointer = pointer;
+  pointer = nullptr;
+  glGetPointerv(GL_COLOR_ARRAY_POINTER, &pointer);
+  s.colorPointer = pointer;
+  pointer = nullptr;
+  glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointer);
+  s.texCoordPointer = pointer;
   return s;
 }
 
@@ -202,7 +208,8 @@ std::string GLStateProbe::describe() const {
        << " pointSize=" << pointSize << " modelviewDepth=" << modelviewDepth
        << " projectionDepth=" << projectionDepth << " attribDepth=" << attribDepth
        << " clientAttribDepth=" << clientAttribDepth << " vertexPointer=" << vertexPointer
-       << " normalPointer=" << normalPointer;
+       << " normalPointer=" << normalPointer << " colorPointer=" << colorPointer
+       << " texCoordPointer=" << texCoordPointer;
   return text.str();
 }
 

@@ -82,10 +82,12 @@ struct GLStateProbe {
   GLboolean unpackSwapBytes;
   GLfloat lineWidth, pointSize;
   GLint modelviewDepth, projectionDepth, attribDepth, clientAttribDepth;
-  /// Where the vertex and normal arrays point (so that none is left pointing
-  /// into a node's memory).
+  /// Where the client arrays point (so that none is left pointing into a
+  /// node's memory).
   const void* vertexPointer;
   const void* normalPointer;
+  const void* colorPointer;
+  const void* texCoordPointer;
 
   /// Reads the current context's state.
   static GLStateProbe read();

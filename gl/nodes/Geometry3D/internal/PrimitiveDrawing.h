@@ -9,24 +9,20 @@
 
 #include <GL/gl.h>
 
+#include <vorlan/gl/nodes/internal/DrawBracket.h>
+
 namespace Vorlan::GL::internal {
 
 class PrimitiveDrawing {
 public:
-  PrimitiveDrawing(float sx, float sy, float sz) {
-    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  PrimitiveDrawing(float sx, float sy, float sz) : bracket_(GL_ENABLE_BIT | GL_POLYGON_BIT) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glPushMatrix();
     glScalef(sx, sy, sz);
   }
-  ~PrimitiveDrawing() {
-    glPopMatrix();
-    glPopClientAttrib();
-    glPopAttrib();
-  }
+  ~PrimitiveDrawing() { glPopMatrix(); }
   PrimitiveDrawing(const PrimitiveDrawing&) = delete;
   PrimitiveDrawing& operator=(const PrimitiveDrawing&) = delete;
 
@@ -37,6 +33,9 @@ public:
     glInterleavedArrays(GL_N3F_V3F, 0, vertices);
     glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
   }
+
+private:
+  DrawBracket bracket_;
 };
 
 }  // namespace Vorlan::GL::internal
