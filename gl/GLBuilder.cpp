@@ -1,11 +1,13 @@
 #include <vorlan/gl/GLBuilder.h>
 
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/MemReleaser.h>
+#include <vorlan/core/NodeSet.h>
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/gl/nodes/Core/Scene.h>
 #include <vorlan/gl/nodes/Geometry3D/Box.h>
@@ -49,6 +51,7 @@
 #include <vorlan/x3d/nodes/Shape/Shape.h>
 #include <vorlan/x3d/nodes/Texturing/ImageTexture.h>
 #include <vorlan/x3d/nodes/Texturing/TextureTransform.h>
+#include <vorlan/x3d/processors/internal/NodeIndex.h>
 #include <vorlan/x3d/processors/internal/WorkingDirectory.h>
 
 namespace Vorlan::X3D {
@@ -282,15 +285,22 @@ void GLBuilderNavigationVisitor::enterCollision(X3DAbstractNode* node) { enterCo
 
 // --- State ------------------------------------------------------------------
 
-GLBuilderStateVariables::GLBuilderStateVariables() = default;
+// The GL node of each X3D node (at its position in `nodes`), and the GL nodes
+// updated in this build.
+struct GLBuilderStateVariables::Tables {
+  NodeIndex index;
+  std::vector<GL::X3DNode*> nodes;
+  NodeSet updated;
+};
+
+GLBuilderStateVariables::GLBuilderStateVariables() : tables_(new Tables) {}
 
 GLBuilderStateVariables::~GLBuilderStateVariables() = default;
 
 void GLBuilderStateVariables::init() {
   root_ = nullptr;
   stack_.clear();
-  couples_.clear();
-  updated_.clear();
+  tables_.reset(new Tables);
   descend_ = true;
   stack_.push_front(nullptr);
   directory_.reset();  // a build left unfinished goes back first
@@ -305,22 +315,30 @@ void GLBuilderStateVariables::finish() {
          << directory_->directory() << "!" << std::endl;
   directory_.reset();
   stack_.clear();
-  std::unordered_map<const X3DNode*, GL::X3DNode*>().swap(couples_);
-  updated_.release();
+  tables_.reset(new Tables);
   descend_ = true;
 }
 
 GL::X3DNode* GLBuilderStateVariables::getTop() const { return stack_.empty() ? nullptr : stack_.front(); }
 
 GL::X3DNode* GLBuilderStateVariables::getNode(const X3DNode* node) const {
-  auto it = couples_.find(node);
-  return it == couples_.end() ? nullptr : it->second;
+  const int at = tables_->index.find(node);
+  return at < 0 ? nullptr : tables_->nodes[static_cast<std::size_t>(at)];
 }
 
 void GLBuilderStateVariables::addCoupleNode(X3DNode* node, GL::X3DNode* glNode) {
-  couples_[node] = glNode;
+  if (!node) return;
+  const int at = tables_->index.find(node);
+  if (at >= 0) {
+    tables_->nodes[static_cast<std::size_t>(at)] = glNode;
+  } else {
+    tables_->index.set(node, static_cast<int>(tables_->nodes.size()));
+    tables_->nodes.push_back(glNode);
+  }
   if (!root_) root_ = glNode;
 }
+
+bool GLBuilderStateVariables::firstUpdate(const GL::X3DNode* glNode) { return tables_->updated.insert(glNode); }
 
 void GLBuilderStateVariables::pushNode(GL::X3DNode* glNode) {
   if (GL::X3DNode* top = getTop()) top->addChild(glNode);

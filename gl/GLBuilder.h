@@ -3,9 +3,7 @@
 
 #include <list>
 #include <memory>
-#include <unordered_map>
 
-#include <vorlan/core/NodeSet.h>
 #include <vorlan/core/StateVariables.h>
 #include <vorlan/core/X3DProcessor.h>
 #include <vorlan/x3d/nodes/ComponentVisitors.h>
@@ -189,7 +187,7 @@ public:
   bool getDescend() const { return descend_; }
   /// Whether the GL node is to be updated: true the first time it is asked in
   /// this build, then false.
-  bool firstUpdate(const GL::X3DNode* glNode) { return updated_.insert(glNode); }
+  bool firstUpdate(const GL::X3DNode* glNode);
 
   /// Whether the build's start saved the working directory (only then does the
   /// walk change it).
@@ -198,8 +196,8 @@ public:
 private:
   GL::X3DNode* root_ = nullptr;
   std::list<GL::X3DNode*> stack_;  // top at the front
-  std::unordered_map<const X3DNode*, GL::X3DNode*> couples_;
-  NodeSet updated_;
+  struct Tables;                   // the coupling table, the nodes updated
+  std::unique_ptr<Tables> tables_;
   bool descend_ = true;
   std::unique_ptr<WorkingDirectoryKeeper> directory_;
 };
