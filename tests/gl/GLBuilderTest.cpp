@@ -545,6 +545,35 @@ TEST(GLBuilder, TheReleaserFreesTheGLGraphAndLeavesTheX3DGraph) {
   MemReleaser::getInstance()->release(scene, false);
 }
 
+// A core visitor of the caller's that makes a GL Group for a Scene.
+class GroupForSceneVisitor : public X3D::CoreVisitor {
+public:
+  GroupForSceneVisitor() { define(makeTypedEntry<X3D::Scene, EnterFunction>(&enterScene)); }
+  static void enterScene(X3DAbstractNode* node) {
+    X3D::GLBuilderStateVariables* s = X3D::GLBuilderStateVariables::getInstance();
+    auto* group = new GL::Group;
+    group->setX3DReference(static_cast<X3D::X3DNode*>(node));
+    s->addCoupleNode(static_cast<X3D::X3DNode*>(node), group);
+    s->pushNode(group);
+  }
+};
+
+TEST(GLBuilder, AScenesBuildThatGivesNoGLSceneIsReleasedAndReported) {
+  X3D::GLBuilder builder;
+  builder.setComponentVisitor(new GroupForSceneVisitor);
+  BuiltGraphs graphs;
+  graphs.x3d = new X3D::Scene;
+  const int before = liveGLNodes();
+  LogCapture log;
+  // Asked for any node, the builder hands the group out; asked for a scene, it
+  // has no GL scene to give and frees what it built.
+  graphs.gl = builder.build(static_cast<X3D::X3DNode*>(graphs.x3d));
+  EXPECT_EQ(describeGL(graphs.gl), "Group");
+  EXPECT_EQ(builder.build(static_cast<X3D::Scene*>(graphs.x3d)), nullptr);
+  EXPECT_EQ(log.lines(), Lines{"X3DGLBuilder::build: the GL root built from a Scene is a Group, not a Scene!"});
+  EXPECT_EQ(liveGLNodes(), before + 1);
+}
+
 // --- The working directory --------------------------------------------------
 
 // A group that removes a directory when the walk takes its child list: so a
