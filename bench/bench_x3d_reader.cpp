@@ -27,6 +27,8 @@
 #include <vorlan/core/TypedEntry.h>
 #include <vorlan/x3d.h>
 
+#include "BenchFiles.h"
+
 extern char** environ;
 
 using namespace Vorlan;
@@ -59,60 +61,6 @@ std::unique_ptr<X3D::Loader> makeLoader() {
   return loader;
 }
 
-std::string directory() {
-  static std::string dir = [] {
-    char name[] = "/tmp/vorlan-bench-reader-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    return std::string(name);
-  }();
-  return dir;
-}
-
-// A 1000 x 1000 grid: 1,000,000 points, 1,996,002 triangles (about 70 MB).
-std::string meshFile() {
-  static std::string file = [] {
-    std::string path = directory() + "/mesh.x3d";
-    std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X3D>\n<Scene>\n<Shape>\n"
-           "<IndexedFaceSet coordIndex=\"";
-    const int n = 1000;
-    char buffer[64];
-    for (int y = 0; y + 1 < n; ++y)
-      for (int x = 0; x + 1 < n; ++x) {
-        int a = y * n + x, b = a + 1, c = a + n, d = c + 1;
-        int len = std::snprintf(buffer, sizeof buffer, "%d %d %d -1 %d %d %d -1 ", a, b, d, a, d, c);
-        out.write(buffer, len);
-      }
-    out << "\">\n<Coordinate point=\"";
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        int len = std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.4f ", x * 0.01, y * 0.01,
-                                ((x * 7 + y * 13) % 100) * 0.0001);
-        out.write(buffer, len);
-      }
-    out << "\"/>\n</IndexedFaceSet>\n</Shape>\n</Scene>\n</X3D>\n";
-    return path;
-  }();
-  return file;
-}
-
-// 20,000 small Transform/Shape nodes (about 4 MB).
-std::string manyNodesFile() {
-  static std::string file = [] {
-    std::string path = directory() + "/many.x3d";
-    std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X3D>\n<Scene>\n";
-    for (int i = 0; i < 20000; ++i)
-      out << "<Transform DEF=\"T" << i << "\" translation=\"" << i % 100 << ".5 " << i / 100
-          << ".25 -3.75\" rotation=\"0 1 0 0." << i % 10
-          << "\">\n <Shape>\n  <Appearance><Material diffuseColor=\"0.8 0.2 0." << i % 10
-          << "\"/></Appearance>\n  <Box size=\"1 2 0.5\"/>\n </Shape>\n</Transform>\n";
-    out << "</Scene>\n</X3D>\n";
-    return path;
-  }();
-  return file;
-}
-
 // A SAX2 parse with the reader's features and an empty handler.
 void bareParse(const std::string& file) {
   static bool initialized = (xercesc::XMLPlatformUtils::Initialize(), true);
@@ -136,7 +84,7 @@ X3D::Scene* load(X3D::Loader& loader, const std::string& file, bool validation) 
   return scene;
 }
 
-std::string fileOf(int which) { return which == 0 ? meshFile() : manyNodesFile(); }
+std::string fileOf(int which) { return which == 0 ? vorlan_bench::meshFile() : vorlan_bench::manyNodesFile(); }
 
 void BM_BareSaxParse(benchmark::State& state) {
   const std::string file = fileOf(static_cast<int>(state.range(0)));
@@ -166,7 +114,7 @@ long peakKilobytes() {
 
 // Runs this program as "--peak MODE FILE" and returns the child's VmHWM in kB.
 long childPeak(const char* mode, const std::string& file) {
-  std::string pipePath = directory() + "/peak.txt";
+  std::string pipePath = vorlan_bench::benchDirectory() + "/peak.txt";
   std::string self = "/proc/self/exe";
   char* argv[] = {self.data(), const_cast<char*>("--peak"), const_cast<char*>(mode),
                   const_cast<char*>(file.c_str()), pipePath.data(), nullptr};
@@ -222,8 +170,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const char* name : {"/mesh.x3d", "/many.x3d", "/peak.txt"})
-    std::remove((directory() + name).c_str());
-  rmdir(directory().c_str());
+  vorlan_bench::removeBenchFiles();
   return 0;
 }
