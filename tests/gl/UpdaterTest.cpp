@@ -1,7 +1,7 @@
-// The GL updater on GL graphs made here from X3D graphs (read from files or
-// built in code): what a changed X3D field becomes, the order and number of
-// updates, the working directory it leaves, and, in the offscreen context, the
-// picture after changes and the texture objects it keeps.
+// The GL updater on GL graphs built from X3D graphs (read from files or made in
+// code) and on GL graphs made in code: what a changed X3D field becomes, the
+// order and number of updates, the working directory it leaves, and, in the
+// offscreen context, the picture after changes and the texture objects it keeps.
 
 #include <gtest/gtest.h>
 
@@ -27,44 +27,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The GL node of the same kind as an X3D node, for the types these tests use.
-GL::X3DNode* glNodeFor(X3DAbstractNode* node) {
-  if (dynamic_cast<X3D::Scene*>(node)) return new GL::Scene;
-  if (dynamic_cast<X3D::Transform*>(node)) return new GL::Transform;
-  if (dynamic_cast<X3D::Switch*>(node)) return new GL::Switch;
-  if (dynamic_cast<X3D::Group*>(node)) return new GL::Group;
-  if (dynamic_cast<X3D::Shape*>(node)) return new GL::Shape;
-  if (dynamic_cast<X3D::Appearance*>(node)) return new GL::Appearance;
-  if (dynamic_cast<X3D::Material*>(node)) return new GL::Material;
-  if (dynamic_cast<X3D::ImageTexture*>(node)) return new GL::ImageTexture;
-  if (dynamic_cast<X3D::IndexedFaceSet*>(node)) return new GL::IndexedFaceSet;
-  return nullptr;
-}
-
-// A GL graph mirroring an X3D graph as the builder links one (a shared X3D node
-// gives one shared GL node), not yet updated. Property nodes get no GL node.
-GL::X3DNode* mirror(X3DAbstractNode* node, std::map<X3DAbstractNode*, GL::X3DNode*>& made) {
-  if (GL::X3DNode* known = made[node]) return known;
-  GL::X3DNode* gl = glNodeFor(node);
-  if (!gl) return nullptr;
-  gl->setX3DReference(static_cast<X3D::X3DNode*>(node));
-  made[node] = gl;
-  if (!dynamic_cast<X3D::X3DGeometryNode*>(node))
-    for (X3DAbstractNode* child : node->getChildList())
-      if (GL::X3DNode* glChild = mirror(child, made)) gl->addChild(glChild);
-  return gl;
-}
-
-GL::X3DNode* mirror(X3DAbstractNode* node) {
-  std::map<X3DAbstractNode*, GL::X3DNode*> made;
-  return mirror(node, made);
-}
-
-// Owns an X3D graph and its GL mirror; frees both with the memory releaser.
+// Owns an X3D graph and the GL graph built from it; frees both with the memory
+// releaser.
 struct Graphs {
   X3D::Scene* x3d = nullptr;
   GL::X3DNode* gl = nullptr;
-  explicit Graphs(X3D::Scene* scene) : x3d(scene), gl(scene ? mirror(scene) : nullptr) {}
+  explicit Graphs(X3D::Scene* scene) : x3d(scene), gl(X3D::GLBuilder::getInstance()->build(scene)) {}
   Graphs(const Graphs&) = delete;
   Graphs& operator=(const Graphs&) = delete;
   ~Graphs() {
@@ -213,12 +181,16 @@ TEST_F(UpdaterFiles, ASubtreeIsUpdatedInTheCurrentDirectory) {
   auto* group = find<GL::Group>(graphs.gl);
   auto* inside = find<GL::Material>(transform);
   auto* outside = find<GL::Material>(group);
+  static_cast<X3D::Material*>(inside->getX3DReference())->setDiffuseColor(SFColor(0, 0, 1));
+  static_cast<X3D::Material*>(outside->getX3DReference())->setDiffuseColor(SFColor(0, 0, 1));
+  static_cast<X3D::Transform*>(transform->getX3DReference())->setTranslation(SFVec3f(0, 5, 0));
+  graphs.x3d->setFileName("elsewhere/scene.x3d");
   LogCapture log;
   GL::Updater().update(transform);
-  EXPECT_EQ(transform->getTransformMatrix().size(), 16u);
-  EXPECT_EQ(inside->getDiffuseColor().size(), 4u);
-  EXPECT_EQ(outside->getDiffuseColor(), (MFFloat{0, 0, 0, 0})) << "outside the subtree: not updated";
-  EXPECT_EQ(graphs.scene()->getFileName(), "") << "the scene is not updated";
+  EXPECT_EQ(transform->getTransformMatrix()[13], 5.0f);
+  EXPECT_EQ(inside->getDiffuseColor(), (MFFloat{0, 0, 1, 1}));
+  EXPECT_EQ(outside->getDiffuseColor(), (MFFloat{0.8f, 0.8f, 0.8f, 1})) << "outside the subtree: as built";
+  EXPECT_EQ(graphs.scene()->getFileName(), "models/scene.x3d") << "the scene is not updated";
   EXPECT_EQ(currentDirectory(), here_);
   EXPECT_EQ(log.text(), "");
 }
@@ -420,21 +392,26 @@ TEST_F(UpdaterFiles, AnImageTextureUpdatedAgainHoldsOneTextureObject) {
   Graphs graphs(load("models/scene.x3d"));
   ASSERT_NE(graphs.gl, nullptr);
   auto* texture = find<GL::ImageTexture>(graphs.gl);
+  std::vector<GLuint> names{texture->getTexName()};  // the one the build made
   GL::Updater updater;
   LogCapture log;
-  updater.update(graphs.gl);
-  const GLuint first = texture->getTexName();
-  ASSERT_NE(first, 0u);
-  // Back where the scene was read from: the recorded directory finds the image.
-  ASSERT_EQ(::chdir(here_.c_str()), 0);
-  updater.update(graphs.gl);
-  const GLuint second = texture->getTexName();
-  ASSERT_NE(second, 0u);
-  EXPECT_EQ(glIsTexture(second), GL_TRUE);
-  if (second != first) {
-    EXPECT_EQ(glIsTexture(first), GL_FALSE) << "the old texture object is deleted";
+  // From the caller's directory, again from the scene's, and from elsewhere:
+  // the recorded directory finds the image every time.
+  for (const char* from : {".", ".", "/"}) {
+    ASSERT_EQ(::chdir(from), 0);
+    updater.update(graphs.gl);
+    names.push_back(texture->getTexName());
   }
   EXPECT_EQ(log.text(), "");
+  const GLuint second = names.back();
+  ASSERT_NE(second, 0u);
+  EXPECT_EQ(glIsTexture(second), GL_TRUE);
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    EXPECT_NE(names[i], 0u);
+    if (names[i] != second) {
+      EXPECT_EQ(glIsTexture(names[i]), GL_FALSE) << "a replaced texture object is deleted";
+    }
+  }
 
   // An image that cannot be read again: the node keeps what it had.
   ASSERT_EQ(::unlink((here_ + "/models/white.jpg").c_str()), 0);
