@@ -1,5 +1,7 @@
 #include <vorlan/core/Cloner.h>
 
+#include <unordered_map>
+
 #include <vorlan/core/X3DOfstream.h>
 
 namespace Vorlan {
@@ -24,6 +26,20 @@ void Cloner::init() { state_->init(); }
 
 void Cloner::finish() { state_->finish(); }
 
+X3DAbstractNode* Cloner::copyOf(X3DAbstractNode* source) {
+  if (!source) return nullptr;
+  X3DAbstractNode* copy = source->clone();
+  if (!copy) return nullptr;
+  X3DAbstractNodeList held = copy->getChildList();
+  X3DAbstractNodeList wanted = source->getChildList();
+  if (held.size() <= wanted.size()) return copy;
+  std::unordered_map<X3DAbstractNode*, int> count;
+  for (X3DAbstractNode* child : wanted) ++count[child];
+  for (X3DAbstractNode* child : held)
+    if (count[child]-- <= 0) copy->removeChild(child);
+  return copy;
+}
+
 ClonerAbstractVisitor::ClonerAbstractVisitor() {
   define(makeTypedEntry<X3DAbstractNode, EnterFunction>(&enterX3DAbstractNode));
   define(makeTypedEntry<X3DAbstractNode, WalkOnFunction>(&walkOnX3DAbstractNode));
@@ -33,20 +49,22 @@ ClonerAbstractVisitor::ClonerAbstractVisitor() {
 void ClonerAbstractVisitor::enterX3DAbstractNode(X3DAbstractNode* node) {
   ClonerStateVariables* state = ClonerStateVariables::getInstance();
   X3DAbstractNode* copy = state->getNode(node);
+  bool fresh = false;
   if (copy) {
     // Reached before (shared, or copied by an earlier call without reset): its copy
     // holds the copies of its children already.
     state->setDescend(false);
-  } else if ((copy = node->clone())) {
+  } else if ((copy = Cloner::copyOf(node))) {
+    // Holds the source's children until their copies take their places.
     state->addCoupleNode(node, copy);
-    for (X3DAbstractNode* child : copy->getChildList()) copy->removeChild(child);
     state->setDescend(true);
+    fresh = true;
   } else {
     cx3d << "Cloner: a node of type " << node->getTypeName()
          << " gives no copy, it is skipped with its subtree!" << std::endl;
     state->setDescend(false);
   }
-  state->pushNode(copy);
+  state->pushNode(node, copy, fresh);
 }
 
 bool ClonerAbstractVisitor::walkOnX3DAbstractNode(X3DAbstractNode*, X3DAbstractNode*) {
@@ -62,12 +80,18 @@ void ClonerAbstractVisitor::leaveX3DAbstractNode(X3DAbstractNode*) {
 void ClonerStateVariables::init() {
   // A call with reset makes every copy anew, also after calls without it.
   finish();
-  stack_.push_front(nullptr);
+  stack_.push_front(Frame{nullptr, false, NodeSet()});
 }
 
 void ClonerStateVariables::finish() {
   stack_.clear();
   copies_.clear();
+  copySet_.release();
+}
+
+void ClonerStateVariables::addCoupleNode(X3DAbstractNode* source, X3DAbstractNode* copy) {
+  copies_[source] = copy;
+  copySet_.insert(copy);
 }
 
 X3DAbstractNode* ClonerStateVariables::getNode(X3DAbstractNode* source) const {
@@ -75,12 +99,31 @@ X3DAbstractNode* ClonerStateVariables::getNode(X3DAbstractNode* source) const {
   return it == copies_.end() ? nullptr : it->second;
 }
 
-void ClonerStateVariables::pushNode(X3DAbstractNode* copy) {
-  if (X3DAbstractNode* top = getTop()) {
-    if (copy) top->addChild(copy);
+void ClonerStateVariables::pushNode(X3DAbstractNode* source, X3DAbstractNode* copy, bool fresh) {
+  if (!stack_.empty() && stack_.front().copy && copy) {
+    Frame& top = stack_.front();
+    // In the source's place (every entry of it, so a second visit finds it done);
+    // a copy that does not hold its source's children gets the copy appended.
+    if (!top.replaced.contains(source)) {
+      if (top.copy->replaceChild(source, copy))
+        top.replaced.insert(source);
+      else
+        top.copy->addChild(copy);
+    }
   }
-  stack_.push_front(copy);
+  stack_.push_front(Frame{copy, fresh, NodeSet()});
   if (!root_ && copy) root_ = copy;
+}
+
+void ClonerStateVariables::popNode() {
+  if (stack_.empty()) return;
+  Frame& top = stack_.front();
+  if (top.fresh) {
+    // Source children left in the copy gave no copy: the copy lets them go.
+    for (X3DAbstractNode* child : top.copy->getChildList())
+      if (!copySet_.contains(child)) top.copy->removeChild(child);
+  }
+  stack_.pop_front();
 }
 
 }  // namespace Vorlan
