@@ -82,4 +82,8 @@
 #include <vorlan/x3d/processors/SceneSaver.h>
 #include <vorlan/x3d/processors/InlineLoader.h>
 
+// Processing X3D scenes.
+#include <vorlan/x3d/processors/SharedCoordComputer.h>
+#include <vorlan/x3d/processors/WorldCoordTranslator.h>
+
 #endif
