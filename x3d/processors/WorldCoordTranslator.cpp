@@ -316,18 +316,19 @@ void WorldCoordTranslatorStateVariables::end() {
   root_ = nullptr;
   nodes_.clear();
   share_.reset(new ShareTables);
+  processed_.release();
+  walked_.release();
 }
 
 void WorldCoordTranslatorStateVariables::init() {
   matrices_.assign(1, SFMatrix34f::identity);
-  walked_.clear();
+  walked_.clear();  // keeps its table for the next pass
   walked_.insert(root_);
 }
 
 void WorldCoordTranslatorStateVariables::finish() {
   matrices_.clear();
-  processed_.release();
-  walked_.release();
+  processed_.clear();
 }
 
 void WorldCoordTranslatorStateVariables::pushMatrix(const SFMatrix34f& matrix) {
@@ -374,11 +375,15 @@ void WorldCoordTranslatorStateVariables::enterShared(X3DNode* node) {
     if (t.replaced.contains(child)) continue;  // every entry of it was replaced
     auto origin = t.originOf.find(child);
     X3DAbstractNode* original = origin == t.originOf.end() ? child : origin->second;
+    // An original in its own context stands for itself; the others are copies,
+    // one per (original, context).
+    if (t.reachable.contains(original) && getTransformParent(original) == context) {
+      if (child != original && node->replaceChild(child, original)) t.replaced.insert(child);
+      continue;
+    }
     X3DAbstractNode*& chosen = t.nodeFor[ShareTables::Key{original, context}];
     if (!chosen) {
-      if (t.reachable.contains(original) && getTransformParent(original) == context) {
-        chosen = original;
-      } else if (X3DAbstractNode* copy = Cloner::copyOf(original)) {
+      if (X3DAbstractNode* copy = Cloner::copyOf(original)) {
         chosen = copy;
         t.originOf[copy] = original;
       } else {
