@@ -353,6 +353,30 @@ TEST(WorldCoordTranslator, TheNodeHandedInIsAContextAndHoldersOutsideAreLeftAlon
   releaseGraph(outside);
 }
 
+// The optional visitor of the "Mul" pass puts an Inline in a Transform in its
+// place under the holder it was walked from; that Transform becomes a Group.
+TEST(WorldCoordTranslator, TheOptionalInlineVisitorWrapsAnInlineInPlace) {
+  LogCapture log;
+  WorldCoordTranslator translator;
+  translator.setComponentVisitor("Mul", new WorldCoordTranslatorMulCoreVisitor);
+  translator.setComponentVisitor("Mul", new WorldCoordTranslatorMulNavigationVisitor);
+  auto* scene = new Scene;
+  auto* t = new Transform;
+  t->setTranslation(SFVec3f(1, 0, 0));
+  auto* before = new Group;
+  before->setName("Before");
+  auto* inlineNode = new Inline;
+  scene->addChild(t);
+  t->addChild(before);
+  t->addChild(inlineNode);
+  t->addChild(new Shape);
+  translator.translate(scene);
+  EXPECT_EQ(describe(scene), "Scene(Group(Group#Before Group(Inline) Shape))");
+  EXPECT_EQ(inlineNode->getParentCount(), 1u);
+  EXPECT_EQ(log.text(), "");
+  releaseGraph(scene);
+}
+
 TEST(WorldCoordTranslator, NullDoesNothing) {
   WorldCoordTranslator translator;
   translator.translate(static_cast<X3DNode*>(nullptr));
