@@ -82,6 +82,10 @@
 #include <vorlan/x3d/processors/SceneSaver.h>
 #include <vorlan/x3d/processors/InlineLoader.h>
 
+// Bounding boxes and coordinate merging.
+#include <vorlan/x3d/processors/BBoxUpdater.h>
+#include <vorlan/x3d/processors/CoordMerger.h>
+
 // Processing X3D scenes.
 #include <vorlan/x3d/processors/SharedCoordComputer.h>
 #include <vorlan/x3d/processors/WorldCoordTranslator.h>
