@@ -121,8 +121,15 @@ void run(benchmark::State& state, const std::function<X3D::Scene*()>& make,
   perNode(state, nodes);
 }
 
-void translate(X3D::Scene* scene) { X3D::WorldCoordTranslator().translate(scene); }
-void compute(X3D::Scene* scene) { X3D::SharedCoordComputer().compute(scene); }
+// One processor for all iterations: building its visitors is not measured.
+void translate(X3D::Scene* scene) {
+  static X3D::WorldCoordTranslator translator;
+  translator.translate(scene);
+}
+void compute(X3D::Scene* scene) {
+  static X3D::SharedCoordComputer computer;
+  computer.compute(scene);
+}
 
 // 6 nodes per Transform: Transform, Shape, Appearance, face set, Coordinate, Normal.
 void BM_TranslateTransforms(benchmark::State& state) {
