@@ -89,7 +89,11 @@ void SharedCoordComputerRenderingVisitor::enterCoordinate(X3DAbstractNode* node)
       }
       if (entry.context) ofContext[entry.context] = chosen;
     }
-    if (chosen != coordinate) entry.set->replaceChild(coordinate, chosen);
+    if (chosen != coordinate && !entry.set->replaceChild(coordinate, chosen) && chosen->getParentCount() == 0) {
+      // Refused (logged): the set keeps the node, and an unused copy goes.
+      if (entry.context) ofContext.erase(entry.context);
+      delete chosen;
+    }
   }
 }
 

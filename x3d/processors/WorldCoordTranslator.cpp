@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
-#include <utility>
 
 #include <vorlan/core/Cloner.h>
 #include <vorlan/core/GraphTraversal.h>

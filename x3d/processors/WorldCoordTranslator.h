@@ -1,7 +1,6 @@
 #ifndef VORLAN_X3D_PROCESSORS_WORLDCOORDTRANSLATOR_H
 #define VORLAN_X3D_PROCESSORS_WORLDCOORDTRANSLATOR_H
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
