@@ -1,5 +1,6 @@
 // The world-coordinate translator and the shared-coordinate computer on scenes
-// of many Transforms and on files of nested DEF/USE pairs. Every iteration
+// of many Transforms and on files of nested DEF/USE pairs, and the cloner's
+// copy of a wide scene. Every iteration
 // works on a fresh graph (built or read with the timer paused), since both
 // processors change it. Counters: ns/node (nodes of the graph handed in);
 // doubling the count shows whether the time per node stays flat.
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <vorlan/core/Cloner.h>
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/x3d.h>
 
@@ -179,5 +181,21 @@ void BM_ComputeNestedDefUse(benchmark::State& state) {
   run(state, [&] { return loader.load(file.file().c_str(), false); }, compute, levels + 8.0);
 }
 BENCHMARK(BM_ComputeNestedDefUse)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// The cloner puts each copy in its source's place in the parent's copy: a
+// copy of a scene of count Transforms replaces count children of one list.
+void BM_CloneTransforms(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  X3D::Scene* scene = transforms(count, Sharing::none);
+  for (auto _ : state) {
+    X3DAbstractNode* copy = Cloner::getInstance()->clone(scene, true);
+    state.PauseTiming();
+    MemReleaser::getInstance()->release(copy, false);
+    state.ResumeTiming();
+  }
+  MemReleaser::getInstance()->release(scene, false);
+  perNode(state, 6.0 * count);
+}
+BENCHMARK(BM_CloneTransforms)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <vorlan/core/Cloner.h>
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include <vorlan/core/X3DOfstream.h>
 
@@ -63,6 +64,7 @@ void ClonerAbstractVisitor::enterX3DAbstractNode(X3DAbstractNode* node) {
     cx3d << "Cloner: a node of type " << node->getTypeName()
          << " gives no copy, it is skipped with its subtree!" << std::endl;
     state->setDescend(false);
+    state->skipChild();
   }
   state->pushNode(node, copy, fresh);
 }
@@ -80,48 +82,56 @@ void ClonerAbstractVisitor::leaveX3DAbstractNode(X3DAbstractNode*) {
 void ClonerStateVariables::init() {
   // A call with reset makes every copy anew, also after calls without it.
   finish();
-  stack_.push_front(Frame{nullptr, false, NodeSet()});
+  stack_.push_front(Frame{nullptr, nullptr, false, false});
 }
 
 void ClonerStateVariables::finish() {
   stack_.clear();
   copies_.clear();
-  copySet_.release();
 }
 
-void ClonerStateVariables::addCoupleNode(X3DAbstractNode* source, X3DAbstractNode* copy) {
-  copies_[source] = copy;
-  copySet_.insert(copy);
-}
+void ClonerStateVariables::addCoupleNode(X3DAbstractNode* source, X3DAbstractNode* copy) { copies_[source] = copy; }
 
 X3DAbstractNode* ClonerStateVariables::getNode(X3DAbstractNode* source) const {
   auto it = copies_.find(source);
   return it == copies_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+bool holds(X3DAbstractNode* parent, X3DAbstractNode* node) {
+  for (X3DAbstractNode* child : parent->getChildList())
+    if (child == node) return true;
+  return false;
+}
+
+}  // namespace
+
 void ClonerStateVariables::pushNode(X3DAbstractNode* source, X3DAbstractNode* copy, bool fresh) {
   if (!stack_.empty() && stack_.front().copy && copy) {
     Frame& top = stack_.front();
-    // In the source's place (every entry of it, so a second visit finds it done);
-    // a copy that does not hold its source's children gets the copy appended.
-    if (!top.replaced.contains(source)) {
-      if (top.copy->replaceChild(source, copy))
-        top.replaced.insert(source);
-      else
-        top.copy->addChild(copy);
+    // In the source's place, every entry of it. It fails when a second visit
+    // finds that done; otherwise (a copy that does not hold its source's
+    // children, or a class without replaceChild) the copy is appended.
+    if (!top.copy->replaceChild(source, copy) && !holds(top.copy, copy)) {
+      top.copy->addChild(copy);
+      top.leftovers = true;
     }
   }
-  stack_.push_front(Frame{copy, fresh, NodeSet()});
+  stack_.push_front(Frame{source, copy, fresh, false});
   if (!root_ && copy) root_ = copy;
 }
 
 void ClonerStateVariables::popNode() {
   if (stack_.empty()) return;
   Frame& top = stack_.front();
-  if (top.fresh) {
-    // Source children left in the copy gave no copy: the copy lets them go.
+  if (top.fresh && top.leftovers) {
+    // Children of the source still in the copy took no copy of theirs: the
+    // copy lets them go.
+    X3DAbstractNodeList sources = top.source->getChildList();
+    std::unordered_set<X3DAbstractNode*> fromSource(sources.begin(), sources.end());
     for (X3DAbstractNode* child : top.copy->getChildList())
-      if (!copySet_.contains(child)) top.copy->removeChild(child);
+      if (fromSource.count(child)) top.copy->removeChild(child);
   }
   stack_.pop_front();
 }

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include <vorlan/core/AbstractVisitor.h>
-#include <vorlan/core/NodeSet.h>
 #include <vorlan/core/StateVariables.h>
 #include <vorlan/core/X3DProcessor.h>
 
@@ -74,20 +73,24 @@ public:
   /// Pops the top; a fresh copy lets go of the source children that took no
   /// copy of theirs (nodes without a copy).
   void popNode();
+  /// Notes that the copy on top will hold a source child that takes no copy.
+  void skipChild() {
+    if (!stack_.empty()) stack_.front().leftovers = true;
+  }
   void setDescend(bool descend) { descend_ = descend; }
   bool getDescend() const { return descend_; }
 
 private:
   struct Frame {
+    X3DAbstractNode* source;
     X3DAbstractNode* copy;
     bool fresh;
-    NodeSet replaced;  // the sources whose copies took their places in `copy`
+    bool leftovers;  // the copy may still hold children of the source
   };
 
   X3DAbstractNode* root_ = nullptr;
   std::list<Frame> stack_;
   std::unordered_map<X3DAbstractNode*, X3DAbstractNode*> copies_;
-  NodeSet copySet_;  // the values of copies_
   bool descend_ = false;
 };
 
