@@ -50,10 +50,17 @@ void SAX2X3DHandler::reset() {
   dtdSystemId_.clear();
   fatal_ = false;
   errorsLogged_ = 0;
-  elementDeclarations_ = 0;
+  defaultsCharged_ = 0;
 }
 
-void SAX2X3DHandler::setPrescan(bool prescan) { prescan_ = prescan; }
+void SAX2X3DHandler::setPrescan(bool prescan) {
+  if (prescan && !prescan_) {
+    prolog_ = Prolog();
+    defaults_.clear();
+  }
+  prescan_ = prescan;
+  inDtd_ = false;
+}
 
 X3DAbstractNode* SAX2X3DHandler::takeRoot() {
   // Nodes that no parent holds (refused by their parent, or replaced in a
@@ -100,9 +107,23 @@ X3DNode* SAX2X3DHandler::currentParent() const {
   return top.parentFrame >= 0 ? frames_[static_cast<std::size_t>(top.parentFrame)].node : nullptr;
 }
 
+void SAX2X3DHandler::chargeDefaults(const XMLCh* qName, const xercesc::Attributes& attributes) {
+  auto found = defaults_.find(XercesString(qName));
+  if (found == defaults_.end()) return;
+  // An attribute the element carries may have come from its default: every
+  // one counts, given in the file or not.
+  std::size_t added = 0;
+  for (const DeclaredDefault& declared : found->second)
+    if (attributes.getIndex(declared.attribute.c_str()) >= 0) added += declared.length;
+  if (added <= freeDefaults) return;
+  defaultsCharged_ += added;
+  if (defaultsCharged_ > defaultsBudget_) throw ExpansionRefused();
+}
+
 void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName,
                                   const xercesc::Attributes& attributes) {
   if (prescan_) return;
+  if (!defaults_.empty()) chargeDefaults(qName, attributes);
   if (skipDepth_ > 0) {
     if (skipDepth_ == 1 && skippingUseChildren_) {
       cx3d << "warning: XercesLoader::startElement: the children of a USE element are skipped ("
@@ -264,7 +285,10 @@ void SAX2X3DHandler::logError(const char* kind, const xercesc::SAXParseException
 }
 
 void SAX2X3DHandler::error(const xercesc::SAXParseException& exception) {
-  if (prescan_) return;
+  if (prescan_) {
+    prolog_.clean = false;
+    return;
+  }
   if (errorsLogged_ < maxErrorsLogged)
     logError("error", exception);
   else if (errorsLogged_ == maxErrorsLogged)
@@ -273,16 +297,90 @@ void SAX2X3DHandler::error(const xercesc::SAXParseException& exception) {
 }
 
 void SAX2X3DHandler::fatalError(const xercesc::SAXParseException& exception) {
-  if (prescan_) return;
+  if (prescan_) {
+    prolog_.clean = false;
+    return;
+  }
   fatal_ = true;
   logError("fatalError", exception);
 }
 
-void SAX2X3DHandler::startDTD(const XMLCh*, const XMLCh*, const XMLCh* systemId) {
-  dtdSystemId_ = toUtf8Lenient(systemId);
+void SAX2X3DHandler::warning(const xercesc::SAXParseException&) {
+  if (prescan_) prolog_.clean = false;
 }
 
-void SAX2X3DHandler::elementDecl(const XMLCh*, const XMLCh*) { ++elementDeclarations_; }
+namespace {
+
+bool holdsCloseAngle(const XMLCh* text) {
+  if (text)
+    for (; *text; ++text)
+      if (*text == u'>') return true;
+  return false;
+}
+
+std::size_t lengthOf(const XMLCh* text) {
+  std::size_t n = 0;
+  if (text)
+    while (text[n]) ++n;
+  return n;
+}
+
+}  // namespace
+
+void SAX2X3DHandler::startDTD(const XMLCh*, const XMLCh* publicId, const XMLCh* systemId) {
+  dtdSystemId_ = toUtf8Lenient(systemId);
+  if (!prescan_) return;
+  inDtd_ = true;
+  if (holdsCloseAngle(publicId) || holdsCloseAngle(systemId)) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::endDTD() { inDtd_ = false; }
+
+// Comments, processing instructions and parameter entities inside the DOCTYPE
+// make its internal subset non-empty.
+void SAX2X3DHandler::comment(const XMLCh* const, const XMLSize_t) {
+  if (prescan_ && inDtd_) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::processingInstruction(const XMLCh* const, const XMLCh* const) {
+  if (prescan_ && inDtd_) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::startEntity(const XMLCh* const) {
+  if (prescan_ && inDtd_) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::elementDecl(const XMLCh*, const XMLCh*) {
+  if (!prescan_) return;
+  ++prolog_.declarations;
+  ++prolog_.elementDeclarations;
+}
+
+void SAX2X3DHandler::attributeDecl(const XMLCh* eName, const XMLCh* aName, const XMLCh*,
+                                   const XMLCh*, const XMLCh* value) {
+  if (!prescan_) return;
+  ++prolog_.declarations;
+  if (eName && aName && value)
+    defaults_[XercesString(eName)].push_back(DeclaredDefault{XercesString(aName), lengthOf(value)});
+}
+
+void SAX2X3DHandler::internalEntityDecl(const XMLCh*, const XMLCh* value) {
+  if (!prescan_) return;
+  ++prolog_.declarations;
+  prolog_.longestEntity = std::max(prolog_.longestEntity, lengthOf(value));
+}
+
+void SAX2X3DHandler::externalEntityDecl(const XMLCh*, const XMLCh*, const XMLCh*) {
+  if (prescan_) ++prolog_.declarations;
+}
+
+void SAX2X3DHandler::notationDecl(const XMLCh*, const XMLCh*, const XMLCh*) {
+  if (prescan_) ++prolog_.declarations;
+}
+
+void SAX2X3DHandler::unparsedEntityDecl(const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*) {
+  if (prescan_) ++prolog_.declarations;
+}
 
 xercesc::InputSource* SAX2X3DHandler::resolveEntity(const XMLCh*, const XMLCh* systemId) {
   // Every external entity reads as empty: nothing is fetched or opened.

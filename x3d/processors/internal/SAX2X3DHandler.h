@@ -1,6 +1,9 @@
 #ifndef VORLAN_X3D_PROCESSORS_INTERNAL_SAX2X3DHANDLER_H
 #define VORLAN_X3D_PROCESSORS_INTERNAL_SAX2X3DHANDLER_H
 
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +21,13 @@ namespace Vorlan::X3D {
 class Creator;
 class X3DNode;
 
+/// The attribute defaults of a document's own declarations added more text than
+/// the expansion budget allows (thrown out of the parse).
+class ExpansionRefused : public std::runtime_error {
+public:
+  ExpansionRefused() : std::runtime_error("attribute defaults past the expansion budget") {}
+};
+
 /// Builds an X3D scene graph from the parser's events, one node per element,
 /// with the factory's nodes. Also the parser's entity resolver, which refuses
 /// every external entity.
@@ -33,12 +43,28 @@ public:
   SAX2X3DHandler& operator=(const SAX2X3DHandler&) = delete;
   ~SAX2X3DHandler() override;
 
+  /// What the prescan of a document's prolog found.
+  struct Prolog {
+    bool clean = true;           // read without any error or warning
+    bool plainDoctype = true;    // no DOCTYPE, or one whose identifiers hold no '>'
+                                 // and whose internal subset is empty
+    int declarations = 0;        // markup declarations in the internal subset
+    int elementDeclarations = 0;
+    std::size_t longestEntity = 0;  // characters of the longest internal entity
+  };
+
   /// Forgets everything of an earlier document (nodes still held are released).
   void reset();
-  /// Prescan mode: only element declarations are counted, nothing is built or
-  /// logged.
+  /// Prescan mode: the prolog is recorded (getProlog), nothing is built or
+  /// logged. Starting it forgets the prolog of an earlier document.
   void setPrescan(bool prescan);
-  int getElementDeclarationCount() const { return elementDeclarations_; }
+  const Prolog& getProlog() const { return prolog_; }
+  /// Characters that the attribute defaults of the document's own declarations
+  /// may add to its elements; past it, the parse ends with ExpansionRefused.
+  /// Elements whose defaults add up to `freeDefaults` characters at most add
+  /// nothing to the count.
+  static constexpr std::size_t freeDefaults = 64;
+  void setDefaultsBudget(std::size_t characters) { defaultsBudget_ = characters; }
 
   /// The node of the outermost element that became a node (null for none).
   X3DAbstractNode* getRoot() const { return root_; }
@@ -57,8 +83,21 @@ public:
   void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName) override;
   void error(const xercesc::SAXParseException& exception) override;
   void fatalError(const xercesc::SAXParseException& exception) override;
+  void warning(const xercesc::SAXParseException& exception) override;
   void startDTD(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+  void endDTD() override;
+  void comment(const XMLCh* const chars, const XMLSize_t length) override;
+  void processingInstruction(const XMLCh* const target, const XMLCh* const data) override;
+  void startEntity(const XMLCh* const name) override;
   void elementDecl(const XMLCh* name, const XMLCh* model) override;
+  void attributeDecl(const XMLCh* eName, const XMLCh* aName, const XMLCh* type,
+                     const XMLCh* mode, const XMLCh* value) override;
+  void internalEntityDecl(const XMLCh* name, const XMLCh* value) override;
+  void externalEntityDecl(const XMLCh* name, const XMLCh* publicId,
+                          const XMLCh* systemId) override;
+  void notationDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+  void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
+                          const XMLCh* notationName) override;
   xercesc::InputSource* resolveEntity(const XMLCh* publicId, const XMLCh* systemId) override;
 
 private:
@@ -79,6 +118,14 @@ private:
     DefEntry* def;    // the DEF entry the element made, or null
   };
 
+  using XercesString = std::basic_string<XMLCh>;
+  // An attribute default declared in the internal subset.
+  struct DeclaredDefault {
+    XercesString attribute;
+    std::size_t length;
+  };
+
+  void chargeDefaults(const XMLCh* qName, const xercesc::Attributes& attributes);
   void startNode(const SFString& name, const xercesc::Attributes& attributes);
   void readMeta(const xercesc::Attributes& attributes);
   X3DNode* currentParent() const;
@@ -91,7 +138,11 @@ private:
   Creator* creator_;
   const int maxDepth_;
   bool prescan_ = false;
-  int elementDeclarations_ = 0;
+  Prolog prolog_;
+  bool inDtd_ = false;
+  std::unordered_map<XercesString, std::vector<DeclaredDefault>> defaults_;  // by element
+  std::size_t defaultsBudget_ = 0;
+  std::size_t defaultsCharged_ = 0;
 
   std::vector<Frame> frames_;
   int nodeDepth_ = 0;  // node frames open
