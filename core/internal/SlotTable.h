@@ -41,8 +41,11 @@
 // The table is built on first use and never destroyed (`*new`): a node that is
 // destroyed while the program exits still asks its parents' tables to drop it.
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <vorlan/core/ChildSlot.h>
@@ -60,6 +63,23 @@ void reportRefused(const char* prefix, const char* className, const char* operat
 void reportNotHeld(const char* className, const X3DAbstractNode* node);
 
 }  // namespace slotText
+
+/// The classes met last by one slot's match, by the address of their type
+/// information (one address per class): whether each is accepted.
+class SlotMatchCache {
+public:
+  struct Entry {
+    const std::type_info* type = nullptr;
+    bool accepted = false;
+  };
+  Entry& entryOf(const std::type_info* type) {
+    return entries_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % size];
+  }
+
+private:
+  static constexpr std::size_t size = 16;
+  Entry entries_[size];
+};
 
 /// The child slots of class Owner, whose scene graph's root class is Node (see
 /// the head of this file).
@@ -179,8 +199,17 @@ private:
   static Node* matchFirst(X3DAbstractNode* node) {
     static_assert((std::is_base_of<Node, Accepted>::value && ...),
                   "a slot accepts node classes of its scene graph");
+    if (!node) return nullptr;
+    // Whether a class is accepted is learnt once per class: the casts walk the
+    // class's whole hierarchy, and a file holds few classes and many nodes. A
+    // node of an accepted class is a Node, whose X3DAbstractNode is its only one.
+    static SlotMatchCache cache;
+    const std::type_info* type = &typeid(*node);
+    SlotMatchCache::Entry& entry = cache.entryOf(type);
+    if (entry.type == type) return entry.accepted ? static_cast<Node*>(node) : nullptr;
     Node* match = nullptr;
     (void)((match = dynamic_cast<Accepted*>(node)) || ...);
+    entry = SlotMatchCache::Entry{type, match != nullptr};
     return match;
   }
 
