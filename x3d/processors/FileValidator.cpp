@@ -68,7 +68,12 @@ void FileValidatorCoreVisitor::enterX3DNode(X3DAbstractNode* node) {
 }
 
 bool FileValidatorCoreVisitor::walkOnX3DNode(X3DAbstractNode*, X3DAbstractNode* child) {
-  return FileValidatorStateVariables::getInstance()->firstVisit(child);
+  FileValidatorStateVariables* state = FileValidatorStateVariables::getInstance();
+  // A child with one parent is met once, from its parent, which is entered
+  // once: only shared children need marking. The root is marked from the start,
+  // so that a cycle back to it ends.
+  if (child->getParentCount() == 1 && !state->wasVisited(child)) return true;
+  return state->firstVisit(child);
 }
 
 FileValidatorGeometry3DVisitor::FileValidatorGeometry3DVisitor() {
