@@ -147,7 +147,7 @@ void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName
                       : frames_.back().isNode ? static_cast<int>(frames_.size()) - 1
                                               : frames_.back().parentFrame;
   if (equalsAscii(qName, "X3D")) {
-    frames_.push_back(Frame{nullptr, false, nodeFrame, 0, nullptr});
+    frames_.push_back(Frame{nullptr, false, nodeFrame, 0, -1});
     return;
   }
   startNode(toUtf8(qName), attributes);
@@ -186,14 +186,14 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     skipDepth_ = 1;
     skippingUseChildren_ = true;
     const SFString use = element.getAttribute(useIndex);
-    auto found = defTable_.find(use);
-    if (found == defTable_.end()) {
+    const int found = defTable_.find(use);
+    if (found < 0) {
       cx3d << "warning: XercesLoader::startElement: USE of the unknown name " << use << "!"
            << std::endl;
       if (parent) parent->setChild(nullptr);
       return;
     }
-    const DefEntry info = found->second;
+    const DefEntry info = defTable_.value(found);
     X3DNode* node = info.node;
     if (info.open) {
       cx3d << "XercesLoader::startElement: USE of " << use
@@ -209,7 +209,7 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     if (defIndex >= 0) {
       const SFString def = element.getAttribute(defIndex);
       node->setName(def);
-      defTable_[def] = info;
+      defTable_.value(defTable_.insert(def)) = info;
     }
     if (!parent) return;  // cannot happen: a DEF node lies inside the root
     if (parent->setChild(node)) {
@@ -239,13 +239,13 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
   // A new Scene's history is empty: only a gathered one needs copying.
   if (gatheredEntries_ > 0)
     if (auto* scene = dynamic_cast<Scene*>(node)) scene->getProcessHistory() = gathered_;
-  DefEntry* def = nullptr;
+  int def = -1;
   const int defIndex = element.getIndexAttribute("DEF");
   if (defIndex >= 0) {
     SFString defName = element.getAttribute(defIndex);
     node->setName(defName);
-    def = &defTable_[std::move(defName)];
-    *def = DefEntry{node, true, 0};
+    def = defTable_.insert(std::move(defName));
+    defTable_.value(def) = DefEntry{node, true, 0};
   }
   if (parent)
     parent->setChild(node);
@@ -276,7 +276,10 @@ void SAX2X3DHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
     childHeight = std::max(childHeight, height);
   }
   // A later DEF of the same name may have taken the entry over.
-  if (frame.def && frame.def->node == frame.node) *frame.def = DefEntry{frame.node, false, height};
+  if (frame.def >= 0) {
+    DefEntry& entry = defTable_.value(frame.def);
+    if (entry.node == frame.node) entry = DefEntry{frame.node, false, height};
+  }
 }
 
 void SAX2X3DHandler::logError(const char* kind, const xercesc::SAXParseException& exception) {

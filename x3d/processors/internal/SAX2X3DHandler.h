@@ -11,6 +11,7 @@
 
 #include <vorlan/core/ProcessHistory.h>
 #include <vorlan/core/SFString.h>
+#include <vorlan/x3d/processors/internal/NameTable.h>
 
 namespace Vorlan {
 class X3DAbstractNode;
@@ -104,9 +105,9 @@ private:
   // A DEF name: its node, whether the node's element is still open, and the
   // node's height once closed.
   struct DefEntry {
-    X3DNode* node;
-    bool open;
-    int height;
+    X3DNode* node = nullptr;
+    bool open = false;
+    int height = 0;
   };
   // One open element: a node element or an X3D element, which its children see
   // through.
@@ -115,7 +116,7 @@ private:
     bool isNode;
     int parentFrame;  // nearest node frame at or below this one, -1 for none
     int childHeight;  // height of the highest child attached so far
-    DefEntry* def;    // the DEF entry the element made, or null
+    int def;          // the DEF entry the element made, or -1
   };
 
   using XercesString = std::basic_string<XMLCh>;
@@ -148,7 +149,7 @@ private:
   int nodeDepth_ = 0;  // node frames open
   X3DAbstractNode* root_ = nullptr;
   std::vector<X3DNode*> created_;  // every node made for this document
-  std::unordered_map<SFString, DefEntry> defTable_;  // entries never move
+  NameTable<DefEntry> defTable_;
   int skipDepth_ = 0;
   bool skippingUseChildren_ = false;
   int headDepth_ = 0;
