@@ -41,10 +41,8 @@ using xercesc::XMLUni;
 // own; the bound keeps an expansion bomb short (each expansion costs a reader).
 constexpr XMLSize_t entityExpansionLimit = 10000;
 
-// Characters that the entities and, apart, the attribute defaults of a
-// document's own declarations may add to it: about what a 1 MB file holds, so
-// that expansion never makes a small file cost more than a large one.
-constexpr std::size_t expansionBudget = std::size_t(1) << 20;
+// Expansion never makes a small file cost more than a large one.
+constexpr std::size_t expansionBudget = XercesLoader::expansionBudget;
 
 // No expansion adds more text than the longest entity holds (nested references
 // are expansions of their own), so this many expansions stay within the budget.
