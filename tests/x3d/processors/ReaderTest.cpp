@@ -135,8 +135,8 @@ TEST_F(Reader, ShortAndNonNumericDatesAreReadWithoutFailing) {
   auto history = historyOf(scene);
   ASSERT_EQ(history.size(), 4u);
   EXPECT_EQ(history[0].first, "short");
-  EXPECT_EQ(history[1], (std::pair<std::string, std::string>{"empty", "00-00-00 00:00:00"}));
-  EXPECT_EQ(history[2], (std::pair<std::string, std::string>{"letters", "00-00-00 00:00:00"}));
+  EXPECT_EQ(history[1], (std::pair<std::string, std::string>{"empty", "00-00-0000 00:00:00"}));
+  EXPECT_EQ(history[2], (std::pair<std::string, std::string>{"letters", "00-00-0000 00:00:00"}));
   EXPECT_EQ(history[3].first, "long");
   releaseGraph(scene);
 }
