@@ -208,18 +208,11 @@ public:
     auto parser = std::make_unique<Parser>();
     if (!makeParser(*parser)) return false;
     LocalFileSource source(file);
-    bool grammar = false;
     try {
       const SAX2X3DHandler::Prolog& prolog = prescan(*parser->reader, source);
-      grammar = prolog.elementDeclarations > 0;
+      const bool grammar = prolog.elementDeclarations > 0;
       if (prolog.clean && prolog.plainDoctype && prolog.declarations == 0) {
-        DeferredLog deferred;
-        parser->reader->setProperty(XMLUni::fgXercesScannerName,
-                                   const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
-        if (parseWith(*parser->reader, source, name) && !handler.hadFatalError()) {
-          deferred.commit();
-          return true;
-        }
+        if (parseLean(*parser->reader, source, name)) return true;
         handler.reset();
         parser.reset();  // its arena frees what the failed parse left
         parser = std::make_unique<Parser>();
@@ -234,6 +227,17 @@ public:
       return false;
     }
     return parseWith(*parser->reader, source, name);
+  }
+
+  // The reading by the well-formedness scanner: true when it read the document
+  // through; its log lines reach the log only then.
+  bool parseLean(xercesc::SAX2XMLReader& reader, const xercesc::InputSource& source,
+                 const SFString& name) {
+    DeferredLog deferred;
+    reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+    if (!parseWith(reader, source, name) || handler.hadFatalError()) return false;
+    deferred.commit();
+    return true;
   }
 
   SAX2X3DHandler handler;
