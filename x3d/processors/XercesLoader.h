@@ -21,8 +21,9 @@ namespace Vorlan::X3D {
 /// most expansionBudget characters in all (it may make at most 10,000 entity
 /// expansions, and fewer the longer its longest entity: budget / longest), and
 /// the attribute defaults of its own declarations add at most expansionBudget
-/// characters too (elements whose defaults add up to 64 characters or fewer
-/// count for nothing). A document past either bound is refused. Character
+/// characters too (each element takes every default its type declares, counted
+/// with the attribute's name; types whose defaults add up to 64 characters or
+/// fewer count for nothing). A document past either bound is refused. Character
 /// references and the predefined entities are not expansions.
 ///
 /// The result is null, with a line on the log, when the file cannot be read,

@@ -473,31 +473,31 @@ TEST_F(Reader, ShortInternalEntitiesKeepTheirText) {
   releaseGraph(scene);
 }
 
-// Defaults from the document's own declarations add text to every element that
-// takes them: elements whose defaults exceed 64 characters count against a
-// budget of 1 Mi characters (given in the file or not).
+// Defaults from the document's own declarations add text to every element of
+// their type: types whose defaults (names and values) exceed 64 characters
+// count against a budget of 1 Mi characters, given in the file or not.
 TEST_F(Reader, AttributeDefaultsCountAgainstTheExpansionBudget) {
   struct Case {
     std::size_t length, elements;
     bool loads;
   };
   const Case cases[] = {
-      {64, 20000, true},  // short defaults are free
-      {1000, 1048, true},
-      {1000, 1049, false},
+      {61, 20000, true},  // "DEF" and 61 characters: free
+      {1000, 1045, true},  // 1045 x 1003 = 1,048,135 characters
+      {1000, 1046, false},
       {50000, 20000, false},  // a file of 210 KB that would keep 1 GB of names
   };
   TempDir dir;
   const std::string file = dir.file("defaults.x3d");
+  const std::string refusal = "XercesLoader::load: the attribute defaults declared in " + file +
+                              " add more than 1048576 characters; the file is refused!";
   for (const Case& c : cases) {
     writeFile(file, defaultsDocument(c.length, c.elements));
     LogCapture log;
     X3D::Scene* scene = read(loader_, file);
     if (!c.loads) {
       EXPECT_EQ(scene, nullptr) << c.length << " x " << c.elements;
-      EXPECT_THAT(log.lines(),
-                  ElementsAre("XercesLoader::load: the attribute defaults declared in " + file +
-                              " add more than 1048576 characters; the file is refused!"));
+      EXPECT_THAT(log.lines(), ElementsAre(refusal));
       continue;
     }
     ASSERT_NE(scene, nullptr) << c.length << " x " << c.elements;
@@ -507,6 +507,16 @@ TEST_F(Reader, AttributeDefaultsCountAgainstTheExpansionBudget) {
     EXPECT_EQ(children.back()->getName(), std::string(c.length, 'd'));
     releaseGraph(scene);
   }
+  // Many empty defaults count by their names: each Group would carry 10,000
+  // attributes.
+  std::string text = "<!DOCTYPE X3D [\n<!ATTLIST Group";
+  for (int i = 0; i < 10000; ++i) text += " a" + std::to_string(i) + " CDATA \"\"";
+  text += ">\n]>\n<X3D><Scene>";
+  for (int i = 0; i < 2000; ++i) text += "<Group/>";
+  writeFile(file, text + "</Scene></X3D>\n");
+  LogCapture log;
+  EXPECT_EQ(read(loader_, file), nullptr);
+  EXPECT_THAT(log.lines(), ElementsAre(refusal));
 }
 
 // Documents without declarations of their own are read by a leaner scanner

@@ -107,23 +107,17 @@ X3DNode* SAX2X3DHandler::currentParent() const {
   return top.parentFrame >= 0 ? frames_[static_cast<std::size_t>(top.parentFrame)].node : nullptr;
 }
 
-void SAX2X3DHandler::chargeDefaults(const XMLCh* qName, const xercesc::Attributes& attributes) {
+void SAX2X3DHandler::chargeDefaults(const XMLCh* qName) {
   auto found = defaults_.find(XercesString(qName));
-  if (found == defaults_.end()) return;
-  // An attribute the element carries may have come from its default: every
-  // one counts, given in the file or not.
-  std::size_t added = 0;
-  for (const DeclaredDefault& declared : found->second)
-    if (attributes.getIndex(declared.attribute.c_str()) >= 0) added += declared.length;
-  if (added <= freeDefaults) return;
-  defaultsCharged_ += added;
+  if (found == defaults_.end() || found->second <= freeDefaults) return;
+  defaultsCharged_ += found->second;
   if (defaultsCharged_ > defaultsBudget_) throw ExpansionRefused();
 }
 
 void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName,
                                   const xercesc::Attributes& attributes) {
   if (prescan_) return;
-  if (!defaults_.empty()) chargeDefaults(qName, attributes);
+  if (!defaults_.empty()) chargeDefaults(qName);
   if (skipDepth_ > 0) {
     if (skipDepth_ == 1 && skippingUseChildren_) {
       cx3d << "warning: XercesLoader::startElement: the children of a USE element are skipped ("
@@ -363,8 +357,7 @@ void SAX2X3DHandler::attributeDecl(const XMLCh* eName, const XMLCh* aName, const
                                    const XMLCh*, const XMLCh* value) {
   if (!prescan_) return;
   ++prolog_.declarations;
-  if (eName && aName && value)
-    defaults_[XercesString(eName)].push_back(DeclaredDefault{XercesString(aName), lengthOf(value)});
+  if (eName && aName && value) defaults_[XercesString(eName)] += lengthOf(aName) + lengthOf(value);
 }
 
 void SAX2X3DHandler::internalEntityDecl(const XMLCh*, const XMLCh* value) {

@@ -62,8 +62,9 @@ public:
   const Prolog& getProlog() const { return prolog_; }
   /// Characters that the attribute defaults of the document's own declarations
   /// may add to its elements; past it, the parse ends with ExpansionRefused.
-  /// Elements whose defaults add up to `freeDefaults` characters at most add
-  /// nothing to the count.
+  /// Every element of a type takes all the defaults its type declares (given in
+  /// the file or not), each counting its name and its value; types whose
+  /// defaults add up to `freeDefaults` characters at most add nothing.
   static constexpr std::size_t freeDefaults = 64;
   void setDefaultsBudget(std::size_t characters) { defaultsBudget_ = characters; }
 
@@ -120,13 +121,8 @@ private:
   };
 
   using XercesString = std::basic_string<XMLCh>;
-  // An attribute default declared in the internal subset.
-  struct DeclaredDefault {
-    XercesString attribute;
-    std::size_t length;
-  };
 
-  void chargeDefaults(const XMLCh* qName, const xercesc::Attributes& attributes);
+  void chargeDefaults(const XMLCh* qName);
   void startNode(const SFString& name, const xercesc::Attributes& attributes);
   void readMeta(const xercesc::Attributes& attributes);
   X3DNode* currentParent() const;
@@ -141,7 +137,8 @@ private:
   bool prescan_ = false;
   Prolog prolog_;
   bool inDtd_ = false;
-  std::unordered_map<XercesString, std::vector<DeclaredDefault>> defaults_;  // by element
+  // The characters of the declared defaults of each element type.
+  std::unordered_map<XercesString, std::size_t> defaults_;
   std::size_t defaultsBudget_ = 0;
   std::size_t defaultsCharged_ = 0;
 
