@@ -3,8 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string_view>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -66,8 +65,17 @@ private:
     std::int32_t index;  // -1: empty
   };
 
+  // FNV-1a from a start drawn for each process, then mixed: a file cannot
+  // choose names that all meet in one run of slots.
   static std::uint32_t hashOf(const SFString& name) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
+    static const std::uint64_t start =
+        std::random_device()() * 0x100000001B3ull ^ 0xCBF29CE484222325ull;
+    std::uint64_t h = start;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h);
   }
   std::size_t mask() const { return slots_.size() - 1; }
 
