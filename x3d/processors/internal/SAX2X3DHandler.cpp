@@ -108,16 +108,16 @@ X3DNode* SAX2X3DHandler::currentParent() const {
 }
 
 void SAX2X3DHandler::chargeDefaults(const XMLCh* qName) {
-  auto found = defaults_.find(XercesString(qName));
-  if (found == defaults_.end() || found->second <= freeDefaults) return;
-  defaultsCharged_ += found->second;
+  const int found = defaults_.find(toUtf8Lenient(qName));
+  if (found < 0 || defaults_.value(found) <= freeDefaults) return;
+  defaultsCharged_ += defaults_.value(found);
   if (defaultsCharged_ > defaultsBudget_) throw ExpansionRefused();
 }
 
 void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName,
                                   const xercesc::Attributes& attributes) {
   if (prescan_) return;
-  if (!defaults_.empty()) chargeDefaults(qName);
+  if (defaults_.size() > 0) chargeDefaults(qName);
   if (skipDepth_ > 0) {
     if (skipDepth_ == 1 && skippingUseChildren_) {
       cx3d << "warning: XercesLoader::startElement: the children of a USE element are skipped ("
@@ -357,7 +357,8 @@ void SAX2X3DHandler::attributeDecl(const XMLCh* eName, const XMLCh* aName, const
                                    const XMLCh*, const XMLCh* value) {
   if (!prescan_) return;
   ++prolog_.declarations;
-  if (eName && aName && value) defaults_[XercesString(eName)] += lengthOf(aName) + lengthOf(value);
+  if (eName && aName && value)
+    defaults_.value(defaults_.insert(toUtf8Lenient(eName))) += lengthOf(aName) + lengthOf(value);
 }
 
 void SAX2X3DHandler::internalEntityDecl(const XMLCh*, const XMLCh* value) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -120,8 +119,6 @@ private:
     int def;          // the DEF entry the element made, or -1
   };
 
-  using XercesString = std::basic_string<XMLCh>;
-
   void chargeDefaults(const XMLCh* qName);
   void startNode(const SFString& name, const xercesc::Attributes& attributes);
   void readMeta(const xercesc::Attributes& attributes);
@@ -138,7 +135,7 @@ private:
   Prolog prolog_;
   bool inDtd_ = false;
   // The characters of the declared defaults of each element type.
-  std::unordered_map<XercesString, std::size_t> defaults_;
+  NameTable<std::size_t> defaults_;
   std::size_t defaultsBudget_ = 0;
   std::size_t defaultsCharged_ = 0;
 
