@@ -19,6 +19,8 @@ public:
   SFVec3f getSize() const { return size_; }
   void setCenter(const SFVec3f& center) { center_ = center; }
   void setSize(const SFVec3f& size) { size_ = size; }
+  /// Whether the box encloses nothing: a size component is below 0.
+  bool isEmpty() const { return size_.x < 0 || size_.y < 0 || size_.z < 0; }
 
 private:
   SFVec3f center_;

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <locale>
 #include <sstream>
+#include <type_traits>
 
 namespace Vorlan {
 
@@ -14,7 +16,13 @@ T extract(const std::string& text) {
   std::istringstream in(text);
   in.imbue(std::locale::classic());
   T value{};
-  if (!(in >> value)) return T{};
+  if (!(in >> value)) {
+    // A number too large for a float or double: the stream stores the largest
+    // finite value of its sign. Any other failure gives 0.
+    if constexpr (std::is_floating_point_v<T>)
+      if (value == std::numeric_limits<T>::max() || value == -std::numeric_limits<T>::max()) return value;
+    return T{};
+  }
   return value;
 }
 

@@ -134,14 +134,19 @@ void SFType::defineTypeName(SFType** type, const SFString& name, const SFString&
   SFType* found = it == _typeList.end() ? nullptr : it->second;
   if (!found) {
     found = new SFType(name, componentName, sceneGraphName);
-    found->id_ = count;
+    // A name announced before gets its old id back, so that ids stay dense however
+    // often types die and return. The names of temporary nodes' types are not
+    // remembered: their id is the next counted type's.
+    auto known = _idList.find(found->key_);
+    const bool remembered = known != _idList.end();
+    found->id_ = remembered ? known->second : count;
     found->parent_ = current;
     found->chain_.push_back(found);
     if (current) found->chain_.insert(found->chain_.end(), current->chain_.begin(), current->chain_.end());
     if (current) current->children_[found->key_] = found;
     _typeList[found->key_] = found;
     if (!_functionDefinition) {
-      ++count;
+      if (!remembered) _idList.emplace(found->key_, count++);
       // Visitors may register or leave while being told; tell the ones present now.
       std::vector<Visitor*> visitors = _actorList;
       for (Visitor* visitor : visitors) visitor->addType(found);

@@ -119,7 +119,8 @@ public:
 
   /// Every live type by encoded name.
   static TypeTable getTypeList() { return _typeList; }
-  /// The id the next announced type receives.
+  /// The id the next type of a name never registered before receives; a name
+  /// registered again after its type died gets back the id it had.
   static int getCount() { return count; }
 
   const SFString& getName() const { return name_; }
@@ -195,6 +196,8 @@ private:
   Cache* caches_ = nullptr;
 
   static TypeTable _typeList;
+  /// The id given to each encoded name ever announced, kept after its type dies.
+  static std::map<SFString, int, ltSFString> _idList;
   static std::vector<Visitor*> _actorList;
   static int count;
   static bool _functionDefinition;

@@ -18,8 +18,9 @@ namespace {
 // them in the classic locale, without a stream: the longest prefix of the
 // stream's number syntax (sign, digits, ".", then "e" or "E" with a sign after a
 // digit), converted by strto*_l in the "C" locale. A prefix that does not
-// convert whole, or a value that overflows, ends the reading; the values not
-// read keep their initial 0.
+// convert whole ends the reading; a value that overflows is stored as the
+// largest finite value of its sign and ends the reading, as the stream stores
+// it; the values not read keep their initial 0.
 locale_t cLocale() {
   static locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return locale;
@@ -83,8 +84,10 @@ bool extractOne(const char*& p, const char* end, T& value) {
   const T converted = convert(copy, &stop, T());
   if (stop != copy + length) return false;
   if (converted == std::numeric_limits<T>::infinity() ||
-      converted == -std::numeric_limits<T>::infinity())
+      converted == -std::numeric_limits<T>::infinity()) {
+    value = converted < 0 ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
     return false;
+  }
   value = converted;
   return true;
 }
@@ -95,8 +98,9 @@ void extract(const SFString& text, T* values, int n) {
   const char* end = p + text.size();
   for (int k = 0; k < n; ++k) {
     T value = 0;
-    if (!extractOne(p, end, value)) break;
+    const bool read = extractOne(p, end, value);
     values[k] = value;
+    if (!read) break;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <vorlan/core/internal/NumberText.h>
 
@@ -79,6 +80,8 @@ const char* digitByDigit(const char* p, const char* e, T& out) {
     if (value != 0) value = value * power;
     if (std::isnan(value)) value = 0;
   }
+  // A sum too large for T is the largest finite value.
+  if (std::isinf(value)) value = std::numeric_limits<T>::max();
   out = negative ? -value : value;
   return p;
 }

@@ -27,8 +27,9 @@ public:
   }
 
   /// One float: sign, integer part, fraction after ".", exponent after "e" or
-  /// "E". A well-formed number is correctly rounded; an exponent too large for
-  /// the mantissa gives infinity, or 0 when the mantissa is 0 (never NaN).
+  /// "E". A well-formed number is correctly rounded; a number too large for a
+  /// float gives the largest finite float of its sign, and 0 when the mantissa
+  /// is 0 (never infinity or NaN).
   /// At the end: 0, without moving.
   float readFloat();
   /// readFloat in double precision.

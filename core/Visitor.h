@@ -57,6 +57,8 @@ public:
 
   /// The component visitors held, in order.
   const std::vector<X3DComponentVisitor*>& getComponentVisitors() const { return components_; }
+  /// The number of type ids its table covers (the highest id told of, plus one).
+  std::size_t getTableSize() const { return table_.size(); }
 
   void enter(X3DAbstractNode* node) const { entryOf(node).enter(node); }
   bool walkOn(X3DAbstractNode* node, X3DAbstractNode* child) const {

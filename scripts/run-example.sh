@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the library and runs the example program on the scene in examples/data:
-# it reads the file, expands its Inline, copies it, and writes it to
+# it reads the file, expands its Inline, computes its bounding box, copies it,
+# merges its equal points, and writes it to
 # build/examples/house-saved.x3d (its log, vorlan.log, lands there too).
 set -euo pipefail
 cd "$(dirname "$0")/.."

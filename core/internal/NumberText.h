@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace Vorlan {
@@ -33,6 +34,12 @@ inline const char* lenientReal(const char* p, const char* e, float& out) {
 }
 inline const char* lenientReal(const char* p, const char* e, double& out) {
   return lenientDouble(p, e, out);
+}
+
+/// The largest finite value of the sign of v, for a number too large for T.
+template <class T>
+inline T largestOfSign(T v) {
+  return v < 0 ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
 }
 
 template <class T>
@@ -65,7 +72,8 @@ struct ExactDecimal<double> {
 
 /// One float or double. A well-formed decimal number ([+-] digits [. digits]
 /// [e [+-] digits], at least one mantissa digit) is read correctly rounded;
-/// anything else goes the lenient way.
+/// anything else goes the lenient way. No text gives a value that is not finite:
+/// a number too large for T reads as the largest finite value of its sign.
 template <class T>
 inline const char* scanReal(const char* p, const char* e, T& out) {
   const char* start = p;
@@ -131,7 +139,11 @@ inline const char* scanReal(const char* p, const char* e, T& out) {
     out = negative ? -value : value;
     return result.ptr;
   }
-  return lenientReal(start, e, out);
+  const char* after = lenientReal(start, e, out);
+  // Out of range: too large (the lenient sum is at least 1, or saturated) or too
+  // small (the lenient sum is below 1), as the lenient reading tells apart.
+  if (result.ec == std::errc::result_out_of_range && (out >= 1 || out <= -1)) out = largestOfSign(out);
+  return after;
 }
 
 /// One int: a well-formed decimal int in range is read directly, anything else

@@ -82,4 +82,8 @@
 #include <vorlan/x3d/processors/SceneSaver.h>
 #include <vorlan/x3d/processors/InlineLoader.h>
 
+// Bounding boxes and coordinate merging.
+#include <vorlan/x3d/processors/BBoxUpdater.h>
+#include <vorlan/x3d/processors/CoordMerger.h>
+
 #endif

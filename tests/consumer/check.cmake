@@ -25,7 +25,10 @@ if(internal)
   message(FATAL_ERROR "internal headers installed: ${internal}")
 endif()
 
+# Configured as a project whose own default is C++14: only the requirement of the
+# imported target can make the consumer compile as C++17.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_CXX_STANDARD=14
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)

@@ -2,6 +2,8 @@
 
 #include <vorlan/vorlan.h>
 
+static_assert(__cplusplus >= 201703L, "the library's target brings C++17");
+
 int main() {
   Vorlan::SFString file("models/car.x3d");
   Vorlan::X3DAbstractNode node;

@@ -12,6 +12,9 @@
 
 #include <vorlan/core/FieldText.h>
 #include <vorlan/core/MFTypes.h>
+#include <vorlan/core/SFColor.h>
+#include <vorlan/core/SFRotation.h>
+#include <vorlan/core/SFVec.h>
 #include <vorlan/core/ValueScanner.h>
 
 using namespace Vorlan;
@@ -64,7 +67,8 @@ struct FloatCase {
   std::vector<float> values;
 };
 
-const float inf = std::numeric_limits<float>::infinity();
+// A number too large for a float reads as the largest finite float.
+const float big = std::numeric_limits<float>::max();
 
 const FloatCase floatCases[] = {
     {"-.5 1.5e-3 +2", {-0.5f, 0.0015f, 2.0f}},
@@ -79,8 +83,10 @@ const FloatCase floatCases[] = {
     {"2e.5", {2e5f}},          // "." is a 0 digit of the exponent
     {"+-5 --5 -+5", {5, -5, -5}},
     {"5. .5 -.5e1", {5, 0.5f, -5}},
-    {"1e39 -1e39 1e-50 -1e-50", {inf, -inf, 0, -0.0f}},
-    {"1e99999999999 1e-99999999999", {inf, 0}},
+    {"1e39 -1e39 1e-50 -1e-50", {big, -big, 0, -0.0f}},
+    {"1e99999999999 1e-99999999999", {big, 0}},
+    {"3.4028236e38 -3.4028236e38 1e999x -1e999x", {big, -big, big, -big}},
+    {"1234567890123456789012345678901234567890 -1234567890123456789012345678901234567890x", {big, -big}},
     {"0e99999999999 0x0e99999999999 -0.0x0e+99999999999", {0, 0, -0.0f}},
     {"1e-40", {1e-40f}},  // a subnormal, read exactly
     {"3.4028235e38 340282346638528859811704183484516925440", {3.4028235e38f, 3.4028235e38f}},
@@ -95,7 +101,7 @@ TEST(ValueScanner, ReadsFloatListsLeniently) {
     MFFloat values(SFString(c.text));
     ASSERT_EQ(values.size(), c.values.size()) << c.text;
     for (std::size_t k = 0; k < values.size(); ++k) {
-      EXPECT_FALSE(std::isnan(values[k])) << c.text;
+      EXPECT_TRUE(std::isfinite(values[k])) << c.text;
       EXPECT_FLOAT_EQ(values[k], c.values[k]) << c.text << " [" << k << "]";
       EXPECT_EQ(std::signbit(values[k]), std::signbit(c.values[k])) << c.text << " [" << k << "]";
     }
@@ -103,13 +109,13 @@ TEST(ValueScanner, ReadsFloatListsLeniently) {
 }
 
 TEST(ValueScanner, AnOverflowedMantissaTimesAVanishedPowerIsZero) {
-  // A mantissa of 60 digits is infinite as a float; a malformed token is read
+  // A mantissa of 60 digits is too large for a float; a malformed token is read
   // digit by digit, and infinity times 10 to the -99 (0 in float) is no number.
   std::string digits(60, '9');
   MFFloat values(SFString(digits + "xe-99 " + digits + "x"));
   ASSERT_EQ(values.size(), 2u);
   EXPECT_EQ(values[0], 0.0f);
-  EXPECT_EQ(values[1], inf);
+  EXPECT_EQ(values[1], big);
 }
 
 TEST(ValueScanner, WellFormedNumbersAreCorrectlyRounded) {
@@ -260,6 +266,62 @@ TEST(FieldText, DoubleListsReadInDoublePrecision) {
   EXPECT_EQ(w[0].y, 2.5);
   EXPECT_EQ(w[1].x, 3.0);
   EXPECT_EQ(w[1].y, 0.0);
+}
+
+// Every reader of numbers from text: a number too large for its type reads as
+// the largest finite value of its sign, which is written as a number and reads
+// back to the value written. Nothing infinite comes from a text.
+TEST(FieldText, NumbersTooLargeReadAsTheLargestFiniteValueOfTheirSign) {
+  const double f = std::numeric_limits<float>::max();
+  const double d = std::numeric_limits<double>::max();
+  using Reader = std::vector<double> (*)(const SFString&);
+  struct Case {
+    const char* what;
+    Reader read;
+    const char* text;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+      {"SFColor", [](const SFString& t) { SFColor c(t); return std::vector<double>{c.r, c.g, c.b}; },
+       "1e999 -1e999 1e39", {f, -f, f}},
+      {"SFColorRGBA",
+       [](const SFString& t) { SFColorRGBA c(t); return std::vector<double>{c.r, c.g, c.b, c.a}; },
+       "0.5 1e40x -99e99 1e-999", {0.5, f, -f, 0}},
+      {"SFRotation",
+       [](const SFString& t) { SFRotation r(t); return std::vector<double>{r.x, r.y, r.z, r.angle}; },
+       "0 1 0 1e999", {0, 1, 0, f}},
+      {"MFFloat", [](const SFString& t) { MFFloat l(t); return std::vector<double>(l.begin(), l.end()); },
+       "1e999, -1e999, 7", {f, -f, 7}},
+      {"MFVec3f",
+       [](const SFString& t) {
+         MFVec3f l(t);
+         std::vector<double> v;
+         for (const SFVec3f& e : l) v.insert(v.end(), {e.x, e.y, e.z});
+         return v;
+       },
+       "1 1e999 2, -1e999 0 0", {1, f, 2, -f, 0, 0}},
+      {"MFDouble", [](const SFString& t) { MFDouble l(t); return std::vector<double>(l.begin(), l.end()); },
+       "1e999 -1e309 1e308 1e39", {d, -d, 1e308, 1e39}},
+      // The stream-syntax readers store the largest value and stop there.
+      {"SFVec3f", [](const SFString& t) { SFVec3f v(t); return std::vector<double>{v.x, v.y, v.z}; },
+       "2 -1e999 3", {2, -f, 0}},
+      {"SFVec2f", [](const SFString& t) { SFVec2f v(t); return std::vector<double>{v.x, v.y}; },
+       "1e39 1", {f, 0}},
+      {"SFVec3d", [](const SFString& t) { SFVec3d v(t); return std::vector<double>{v.x, v.y, v.z}; },
+       "1e39 1e999 1", {1e39, d, 0}},
+      {"toFloat", [](const SFString& t) { return std::vector<double>{t.toFloat()}; }, "-1e999", {-f}},
+      {"toFloat", [](const SFString& t) { return std::vector<double>{t.toFloat()}; }, "x1e999", {0}},
+      {"toDouble", [](const SFString& t) { return std::vector<double>{t.toDouble()}; }, "1e999", {d}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> values = c.read(SFString(c.text));
+    EXPECT_EQ(values, c.values) << c.what << " of \"" << c.text << "\"";
+  }
+  // The largest float is written as a number that reads back as itself.
+  const SFString written = toSFString(MFFloat{std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()});
+  EXPECT_EQ(written, "3.40282e+38 -3.40282e+38");
+  EXPECT_EQ(toSFString(MFFloat(written)), written);
+  EXPECT_EQ(toSFString(SFColor(SFString("1e999 0 0"))), "3.40282e+38 0 0");
 }
 
 TEST(FieldText, BoolListsReadTrueAndFalseInAnyCase) {

@@ -96,6 +96,19 @@ TEST(SFMatrix34f, FactoriesTurnTheWayTheyShould) {
   EXPECT_EQ(t * SFVec3f(1, 1, 1), SFVec3f(1, 1, 1)) << "vectors are not moved";
 }
 
+TEST(SFMatrix34f, EqualityComparesAllTwelveElements) {
+  const SFMatrix34f a(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+  SFMatrix34f same = a;
+  EXPECT_TRUE(a == same);
+  EXPECT_FALSE(a != same);
+  for (int n = 0; n < 12; ++n) {
+    SFMatrix34f other = a;
+    other.m[n] = std::nextafter(other.m[n], 100.0f);
+    EXPECT_FALSE(a == other) << "element " << n;
+    EXPECT_TRUE(a != other) << "element " << n;
+  }
+}
+
 TEST(SFMatrix34f, ElementwiseOperations) {
   SFMatrix34f a(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
   SFMatrix34f b(12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include <vorlan/core/AbstractVisitor.h>
@@ -111,7 +112,9 @@ TEST(Registry, ReferencesCountLiveNodesOfTheTypeAndItsDescendants) {
   EXPECT_EQ(t2->getRefCount(), 1);
 }
 
-TEST(Registry, ATypeThatDiesComesBackWithNewIds) {
+TEST(Registry, ATypeThatDiesComesBackWithItsIds) {
+  TEST::Leaf keepsTheRootType;
+  Visitor visitor;
   int firstIds[2];
   {
     Chain2 node;
@@ -122,9 +125,34 @@ TEST(Registry, ATypeThatDiesComesBackWithNewIds) {
   EXPECT_EQ(typeOf("REG", "Chains", "Chain1"), nullptr);
   EXPECT_EQ(typeOf("REG", "Chains", "Chain2"), nullptr);
   EXPECT_EQ(SFComponent::getComponent("REG", "Chains"), nullptr);
-  Chain2 again;
-  EXPECT_GT(typeOf("REG", "Chains", "Chain1")->getId(), firstIds[1]);
-  EXPECT_GT(again.getType()->getId(), firstIds[1]);
+  const int countAfter = SFType::getCount();
+  const std::size_t tableAfter = visitor.getTableSize();
+
+  // Known only to a temporary node first: the old ids, and no visitor is told.
+  auto entry = makeTypedEntry<Chain2, EnterFunction>(&AbstractVisitor::enterX3DAbstractNode);
+  delete entry.second;
+  {
+    Chain2 again;
+    EXPECT_EQ(typeOf("REG", "Chains", "Chain1")->getId(), firstIds[0]);
+    EXPECT_EQ(again.getType()->getId(), firstIds[1]);
+    // A name never seen before still gets a new id, unused by any live type.
+    ParentA fresh;
+    EXPECT_EQ(fresh.getType()->getId(), countAfter);
+    std::set<int> ids;
+    for (const auto& named : SFType::getTypeList()) ids.insert(named.second->getId());
+    EXPECT_EQ(ids.size(), SFType::getTypeList().size()) << "ids are unique among live types";
+    // Dispatch for the returned type resolves as before.
+    visitor.enter(&again);
+    EXPECT_TRUE(visitor.walkOn(&again, &fresh));
+  }
+  EXPECT_EQ(SFType::getCount(), countAfter + 1);
+  EXPECT_EQ(visitor.getTableSize(), tableAfter + 1) << "only the new name widened the table";
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    Chain3 deeper;
+    ParentA fresh;
+  }
+  EXPECT_EQ(SFType::getCount(), countAfter + 2) << "Chain3 counted once";
+  EXPECT_EQ(visitor.getTableSize(), tableAfter + 2);
 }
 
 TEST(Registry, CopiesHoldTheirTypesLikeTheSource) {

@@ -215,4 +215,13 @@ TEST(Values, TheDefaultBoxIsEmpty) {
   EXPECT_EQ(given.getSize(), SFVec3f(2, 2, 2));
 }
 
+// Empty means a size component below 0; a box of size 0 holds one point.
+TEST(Values, ABoxIsEmptyWhenASizeComponentIsNegative) {
+  EXPECT_TRUE(BBox().isEmpty());
+  EXPECT_TRUE(BBox(SFVec3f(5, 5, 5), SFVec3f(1, -0.5f, 1)).isEmpty());
+  EXPECT_FALSE(BBox(SFVec3f(5, 5, 5), SFVec3f(0, 0, 0)).isEmpty());
+  EXPECT_FALSE(BBox(MFVec3f()).isEmpty());
+  EXPECT_FALSE(BBox(SFVec3f(0, 0, 0), SFVec3f(-0.0f, 1, 1)).isEmpty());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Vector and point texts read exactly as stream extraction in the classic
-// locale reads them, number by number, including where it stops.
+// locale reads them, number by number, including where it stops and what a
+// failed extraction stores (0, or the largest value for a number too large).
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,9 @@ std::vector<T> byStream(const std::string& text, int n) {
   in.imbue(std::locale::classic());
   for (int k = 0; k < n; ++k) {
     T value = 0;
-    if (!(in >> value)) break;
+    const bool read = static_cast<bool>(in >> value);
     values[static_cast<std::size_t>(k)] = value;
+    if (!read) break;
   }
   return values;
 }

@@ -166,12 +166,28 @@ GLStateProbe GLStateProbe::read() {
   glGetIntegerv(GL_MATRIX_MODE, &s.matrixMode);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.textureBinding);
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &s.unpackAlignment);
+  glGetIntegerv(GL_UNPACK_ROW_LENGTH, &s.unpackRowLength);
+  glGetIntegerv(GL_UNPACK_SKIP_ROWS, &s.unpackSkipRows);
+  glGetIntegerv(GL_UNPACK_SKIP_PIXELS, &s.unpackSkipPixels);
+  glGetBooleanv(GL_UNPACK_SWAP_BYTES, &s.unpackSwapBytes);
   glGetFloatv(GL_LINE_WIDTH, &s.lineWidth);
   glGetFloatv(GL_POINT_SIZE, &s.pointSize);
   glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &s.modelviewDepth);
   glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &s.projectionDepth);
   glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &s.attribDepth);
   glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &s.clientAttribDepth);
+  GLvoid* pointer = nullptr;
+  glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+  s.vertexPointer = pointer;
+  pointer = nullptr;
+  glGetPointerv(GL_NORMAL_ARRAY_POINTER, &pointer);
+  s.normalPointer = pointer;
+  pointer = nullptr;
+  glGetPointerv(GL_COLOR_ARRAY_POINTER, &pointer);
+  s.colorPointer = pointer;
+  pointer = nullptr;
+  glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointer);
+  s.texCoordPointer = pointer;
   return s;
 }
 
@@ -186,10 +202,14 @@ std::string GLStateProbe::describe() const {
        << " colorArray=" << int(colorArray) << " texCoordArray=" << int(texCoordArray)
        << " frontFace=0x" << std::hex << frontFace << " cullFaceMode=0x" << cullFaceMode
        << " matrixMode=0x" << matrixMode << std::dec << " textureBinding=" << textureBinding
-       << " unpackAlignment=" << unpackAlignment << " lineWidth=" << lineWidth
+       << " unpackAlignment=" << unpackAlignment << " unpackRowLength=" << unpackRowLength
+       << " unpackSkipRows=" << unpackSkipRows << " unpackSkipPixels=" << unpackSkipPixels
+       << " unpackSwapBytes=" << int(unpackSwapBytes) << " lineWidth=" << lineWidth
        << " pointSize=" << pointSize << " modelviewDepth=" << modelviewDepth
        << " projectionDepth=" << projectionDepth << " attribDepth=" << attribDepth
-       << " clientAttribDepth=" << clientAttribDepth;
+       << " clientAttribDepth=" << clientAttribDepth << " vertexPointer=" << vertexPointer
+       << " normalPointer=" << normalPointer << " colorPointer=" << colorPointer
+       << " texCoordPointer=" << texCoordPointer;
   return text.str();
 }
 

@@ -78,8 +78,16 @@ struct GLStateProbe {
   GLboolean lighting, cullFace, colorMaterial, texture2D, normalize, depthTest, blend;
   GLboolean vertexArray, normalArray, colorArray, texCoordArray;
   GLint frontFace, cullFaceMode, matrixMode, textureBinding, unpackAlignment;
+  GLint unpackRowLength, unpackSkipRows, unpackSkipPixels;
+  GLboolean unpackSwapBytes;
   GLfloat lineWidth, pointSize;
   GLint modelviewDepth, projectionDepth, attribDepth, clientAttribDepth;
+  /// Where the client arrays point (so that none is left pointing into a
+  /// node's memory).
+  const void* vertexPointer;
+  const void* normalPointer;
+  const void* colorPointer;
+  const void* texCoordPointer;
 
   /// Reads the current context's state.
   static GLStateProbe read();

@@ -35,6 +35,19 @@ void writeLine(FileReplacement& file, const SFString& line) {
   file.put('\n');
 }
 
+// Brackets one save: the state starts a save clean and is emptied on every way
+// out of it, also when a node's write throws.
+class SaveScope {
+public:
+  explicit SaveScope(SceneSaverStateVariables* state) : state_(state) { state_->init(); }
+  SaveScope(const SaveScope&) = delete;
+  SaveScope& operator=(const SaveScope&) = delete;
+  ~SaveScope() { state_->finish(); }
+
+private:
+  SceneSaverStateVariables* state_;
+};
+
 }  // namespace
 
 X3DSceneSaver::~X3DSceneSaver() = default;
@@ -67,20 +80,20 @@ void SceneSaver::saveAs(Scene* scene, const SFString& fileName) {
     cx3d << "unable to write to file, because the Scene is NULL!" << std::endl;
     return;
   }
+  // The file first: a save that cannot create it names no node.
+  FileReplacement file(fileName);
+  if (!file.isOpen()) {
+    cx3d << "SceneSaver::saveAs: unable to open file " << fileName << "!" << std::endl;
+    return;
+  }
   SceneSaverStateVariables* s = state_.get();
-  s->init();
+  SaveScope scope(s);
   getGraphTraversalOf("Get")->traverse(scene);
   s->countNamePaths();
   s->initNodes();
   getGraphTraversalOf("Set")->traverse(scene);
   s->initNodes();
 
-  FileReplacement file(fileName);
-  if (!file.isOpen()) {
-    cx3d << "SceneSaver::saveAs: unable to open file " << fileName << "!" << std::endl;
-    s->finish();
-    return;
-  }
   file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X3D>\n  <head>\n");
   for (const ProcessHistory::Entry& entry : scene->getProcessHistory().getProcessMap()) {
     SFString line("    <meta name=\"process\" content=\"");
@@ -103,7 +116,6 @@ void SceneSaver::saveAs(Scene* scene, const SFString& fileName) {
   else if (s->hasReplacement())
     cx3d << "warning: SceneSaver::saveAs: characters that XML cannot hold were written as U+FFFD in "
          << fileName << std::endl;
-  s->finish();
 }
 
 // --- Walker -----------------------------------------------------------------

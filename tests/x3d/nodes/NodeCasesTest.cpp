@@ -53,8 +53,12 @@ const Case cases[] = {
      {{"translation", "4 5 6"}, {"scaleOrientation", "1 0 0 0.5"}, {"scale", "2 2 2"},
       {"rotation", "0 1 0 1.5"}, {"center", "1 0 0"}},
      R"( center="1 0 0" rotation="0 1 0 1.5" scale="2 2 2" scaleOrientation="1 0 0 0.5" translation="4 5 6")"},
-    // One bit away from the default is written (the text shows 6 digits).
-    {"Transform", {{"scale", "1 1 1.0000001"}}, R"( scale="1 1 1")"},
+    // One bit away from the default has the default's text (6 digits): not
+    // written, as the file would read back as the default. A difference that
+    // shows in the text is written.
+    {"Transform", {{"scale", "1 1 1.0000001"}}, ""},
+    {"Transform", {{"scale", "1 0.999999940395355 1"}}, ""},
+    {"Transform", {{"scale", "1 0.99999 1"}}, R"( scale="1 0.99999 1")"},
     // Booleans: TRUE in any letter case reads true; only FALSE is written.
     {"X3DSensorNode", {{"enabled", "false"}}, R"( enabled="FALSE")"},
     {"X3DSensorNode", {{"enabled", "tRuE"}}, ""},
@@ -88,8 +92,9 @@ const Case cases[] = {
      {{"ambientIntensity", "0.2"}, {"diffuseColor", "0.8 0.8 0.8"}, {"emissiveColor", "0 0 0"},
       {"shininess", "0.2"}, {"specularColor", "0 0 0"}, {"transparency", "0"}},
      ""},
-    {"Material", {{"ambientIntensity", "0.20000002"}, {"diffuseColor", "0.8 0.8 0.8000001"}},
-     R"( ambientIntensity="0.2" diffuseColor="0.8 0.8 0.8")"},
+    {"Material", {{"ambientIntensity", "0.20000002"}, {"diffuseColor", "0.8 0.8 0.8000001"}}, ""},
+    {"Material", {{"ambientIntensity", "0.200001"}, {"diffuseColor", "0.8 0.8 0.8000001"}},
+     R"( ambientIntensity="0.200001")"},
     // FillProperties and LineProperties: a blank on each side of "=".
     {"FillProperties", {{"hatchColor", "1 0 0"}, {"hatchStyle", "3"}, {"fillStyle", "HATCHED"}},
      R"( fillStyle = "HATCHED" hatchStyle = "3" hatchColor = "1 0 0")"},
@@ -140,9 +145,8 @@ const Case cases[] = {
       {"cutOffAngle", "0.785398"}, {"direction", "0 0 -1"}, {"intensity", "1"}, {"location", "0 0 0"},
       {"on", "TRUE"}, {"radius", "100"}},
      ""},
-    // The floats nearest pi/2 and pi/4 are not the defaults.
-    {"SpotLight", {{"beamWidth", "1.5707964"}, {"cutOffAngle", "0.7853982"}},
-     R"( beamWidth="1.5708" cutOffAngle="0.785398")"},
+    // The floats nearest pi/2 and pi/4 are not the defaults, but their texts are.
+    {"SpotLight", {{"beamWidth", "1.5707964"}, {"cutOffAngle", "0.7853982"}}, ""},
     {"SpotLight",
      {{"direction", "0 -1 0"}, {"location", "0 5 0"}, {"attenuation", "0 0 1"}, {"color", "0 0 1"}},
      R"( color="0 0 1" attenuation="0 0 1" direction="0 -1 0" location="0 5 0")"},
@@ -237,8 +241,9 @@ const Case cases[] = {
      R"( bottom="FALSE" radius="0.25" height="5" side="FALSE" top="FALSE")"},
     {"Sphere", {{"radius", "1"}}, ""},
     {"Sphere", {{"radius", "-2"}}, R"( radius="-2")"},
-    // One bit above 1 is written.
-    {"Sphere", {{"radius", "1.0000001"}}, R"( radius="1")"},
+    // One bit above 1 writes as 1: not written.
+    {"Sphere", {{"radius", "1.0000001"}}, ""},
+    {"Sphere", {{"radius", "1.00001"}}, R"( radius="1.00001")"},
     {"X3DGeometryNode", {{"size", "1 1 1"}}, ""},
     {"X3DComposedGeometryNode", {{"ccw", "false"}, {"convex", "false"}}, R"( ccw="FALSE")"},
     // Nodes without attributes ignore all.

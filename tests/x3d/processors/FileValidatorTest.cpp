@@ -13,6 +13,7 @@
 #include <vorlan/x3d/processors/internal/FaceSetCheck.h>
 
 #include "support/Capture.h"
+#include "support/TempDir.h"
 
 using namespace Vorlan;
 using namespace Vorlan::X3D;
@@ -119,6 +120,69 @@ TEST(FaceSetCheck, IndicesAreCheckedAgainstThePropertyNodes) {
     std::ostringstream log;
     EXPECT_EQ(checkFaceSet(set, log), c.valid) << c.what;
     EXPECT_EQ(linesOf(log.str()), c.lines) << c.what;
+  }
+}
+
+// The validator reads the counts, index lists and per-vertex flags off the real
+// property nodes of a face set read from a file: a square of two triangles.
+TEST(FileValidator, ChecksFaceSetsAgainstTheirRealPropertyNodes) {
+  struct Case {
+    const char* what;
+    const char* faceSet;  // attributes and children of the IndexedFaceSet
+    bool valid;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ColorRGBA per vertex", R"(><ColorRGBA color="1 0 0 1, 0 1 0 1, 0 0 1 1, 1 1 1 0.5"/>)", true, {}},
+      {"ColorRGBA per vertex, one short",
+       R"(><ColorRGBA color="1 0 0 1, 0 1 0 1, 0 0 1 1"/>)", false,
+       {"  '->color of index 3 doesn't exist!"}},
+      {"ColorRGBA per face with colorIndex",
+       R"( colorPerVertex="false" colorIndex="1 0"><ColorRGBA color="1 0 0 1, 0 1 0 1"/>)", true, {}},
+      {"ColorRGBA per face without colorIndex",
+       R"( colorPerVertex="false"><ColorRGBA color="1 0 0 1, 0 1 0 1"/>)", true, {}},
+      {"ColorRGBA per face, one short",
+       R"( colorPerVertex="false"><ColorRGBA color="1 0 0 1"/>)", false,
+       {"  '->color of face 1 doesn't exist!"}},
+      {"Normal per vertex with normalIndex",
+       R"( normalIndex="3 2 1 -1 0 1 2 -1"><Normal vector="0 0 1, 0 0 1, 0 0 1, 0 0 1"/>)", true, {}},
+      {"Normal per vertex without normalIndex",
+       R"(><Normal vector="0 0 1, 0 0 1, 0 0 1, 0 0 1"/>)", true, {}},
+      {"Normal per face, one per face", R"( normalPerVertex="false"><Normal vector="0 0 1, 0 0 -1"/>)",
+       true, {}},
+      {"Normal per face with normalIndex",
+       R"( normalPerVertex="false" normalIndex="0 0"><Normal vector="0 0 1"/>)", true, {}},
+      {"Normal per face, one short", R"( normalPerVertex="false"><Normal vector="0 0 1"/>)", false,
+       {"  '->normal of face 1 doesn't exist!"}},
+      {"TextureCoordinate with texCoordIndex",
+       R"( texCoordIndex="0 1 2 -1 0 2 1 -1"><TextureCoordinate point="0 0, 1 0, 1 1"/>)", true, {}},
+      {"TextureCoordinate without texCoordIndex",
+       R"(><TextureCoordinate point="0 0, 1 0, 1 1, 0 1"/>)", true, {}},
+      {"TextureCoordinate one short", R"(><TextureCoordinate point="0 0, 1 0, 1 1"/>)", false,
+       {"  '->texCoord of index 3 doesn't exist!"}},
+      {"everything at once",
+       R"( colorPerVertex="false" normalPerVertex="false" colorIndex="0 1" texCoordIndex="0 1 2 -1 0 2 1 -1">)"
+       R"(<ColorRGBA color="1 0 0 1, 0 1 0 1"/><Normal vector="0 0 1, 0 0 1"/>)"
+       R"(<TextureCoordinate point="0 0, 1 0, 1 1"/>)",
+       true, {}},
+  };
+  TempDir dir;
+  X3D::Loader loader;
+  X3D::FileValidator validator;
+  for (const Case& c : cases) {
+    const std::string file = dir.file("faces.x3d");
+    writeFile(file, std::string("<X3D><Scene><Shape><IndexedFaceSet coordIndex=\"0 1 2 -1 0 2 3 -1\"") +
+                        c.faceSet + "<Coordinate point=\"0 0 0, 1 0 0, 1 1 0, 0 1 0\"/></IndexedFaceSet>" +
+                        "</Shape></Scene></X3D>");
+    X3D::Scene* scene = loader.load(file.c_str(), false);
+    ASSERT_TRUE(scene) << c.what;
+    LogCapture log;
+    EXPECT_EQ(validator.validate(scene), c.valid) << c.what;
+    std::vector<std::string> lines;
+    for (const std::string& line : log.lines())
+      if (line.compare(0, 5, "node ") != 0) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.what;
+    MemReleaser::getInstance()->release(scene, false);
   }
 }
 

@@ -154,25 +154,46 @@ TEST(InlineLoader, AnInlineNotToLoadStaysUnlessForced) {
   releaseGraph(scene);
 }
 
-// An Inline held by two parents is read once, and its content shared by both.
+// An Inline held by two parents is read once, and its content shared by both,
+// also when only forcing expands it. Under a Switch, one-node content takes the
+// Inline's place as it is (a Group wraps only content of several nodes).
 TEST(InlineLoader, AnInlineWithTwoParentsIsReadOnceAndItsContentShared) {
-  Expansion expansion;
-  Scene* scene = new Scene;
-  scene->setFileName(fixture("main.x3d"));  // urls relative to the fixtures
-  auto* left = new Group;
-  auto* right = new Transform;
-  auto* node = new Inline;
-  node->setUrl(MFString{SFString("sub/deeper/leaf.x3d")});
-  scene->addChild(left);
-  scene->addChild(right);
-  left->addChild(node);
-  right->addChild(new Group);
-  right->addChild(node);
-  expansion.expand(scene);
-  EXPECT_EQ(describe(scene), "Scene(Group(Transform#Leaf) Transform(Group Transform#Leaf))");
-  EXPECT_EQ(left->getChildren().front(), right->getChildren().back());
-  EXPECT_TRUE(expansion.log().empty());
-  releaseGraph(scene);
+  struct Case {
+    const char* what;
+    bool load, force, underSwitch;
+    const char* graph;
+  };
+  const Case cases[] = {
+      {"loaded", true, false, false, "Scene(Group(Transform#Leaf) Transform(Group Transform#Leaf))"},
+      {"forced", false, true, false, "Scene(Group(Transform#Leaf) Transform(Group Transform#Leaf))"},
+      {"neither", false, false, false, "Scene(Group(Inline) Transform(Group Inline))"},
+      {"loaded, first under a Switch", true, false, true,
+       "Scene(Switch(Transform#Leaf) Transform(Group Transform#Leaf))"},
+      {"forced, first under a Switch", false, true, true,
+       "Scene(Switch(Transform#Leaf) Transform(Group Transform#Leaf))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Expansion expansion;
+    Scene* scene = new Scene;
+    scene->setFileName(fixture("main.x3d"));  // urls relative to the fixtures
+    X3DGroupingNode* left = c.underSwitch ? static_cast<X3DGroupingNode*>(new Switch) : new Group;
+    auto* right = new Transform;
+    auto* node = new Inline;
+    node->setUrl(MFString{SFString("sub/deeper/leaf.x3d")});
+    node->setLoad(c.load);
+    scene->addChild(left);
+    scene->addChild(right);
+    left->addChild(node);
+    right->addChild(new Group);
+    right->addChild(node);
+    expansion.expand(scene, c.force);
+    EXPECT_EQ(describe(scene), c.graph);
+    EXPECT_EQ(left->getChildren().front(), right->getChildren().back());
+    EXPECT_EQ(left->getChildren().front()->getParentCount(), 2u);
+    EXPECT_TRUE(expansion.log().empty());
+    releaseGraph(scene);
+  }
 }
 
 TEST(InlineLoader, UrlsThatNameNoReadableSceneAreRemovedWithALogLine) {

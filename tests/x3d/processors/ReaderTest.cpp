@@ -87,6 +87,26 @@ TEST_F(Reader, AUseSharesTheDefNodeWithoutReadingItAgain) {
   releaseGraph(scene);
 }
 
+// A DEF name given again inside the element of its first node names the later
+// node from then on, also once the outer element has closed.
+TEST_F(Reader, ANestedDuplicateDefIsTheLaterNode) {
+  TempDir dir;
+  writeFile(dir.file("twice.x3d"),
+            "<X3D><Scene><Transform DEF='A'><Group DEF='A'/><Group USE='A'/></Transform>"
+            "<Transform><Group USE='A'/></Transform></Scene></X3D>");
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, dir.file("twice.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene(Transform#A(Group#A Group#A) Transform(Group#A))");
+  X3DAbstractNode* outer = scene->getChildList().front();
+  X3DAbstractNode* inner = outer->getChildList().front();
+  EXPECT_EQ(outer->getChildList().back(), inner);
+  EXPECT_EQ(scene->getChildList().back()->getChildList().front(), inner);
+  EXPECT_EQ(inner->getParentCount(), 3u);
+  EXPECT_THAT(log.lines(), IsEmpty());
+  releaseGraph(scene);
+}
+
 TEST_F(Reader, AnUnknownElementIsSkippedWithItsSubtree) {
   LogCapture log;
   X3D::Scene* scene = read(loader_, readerFixture("skip_unknown.x3d"));
@@ -253,6 +273,42 @@ TEST_F(Reader, EveryLoadStartsClean) {
   releaseGraph(second);
 }
 
+// A file that ends while the reader skips a subtree or reads the head leaves
+// nothing of that state to the next file on the same loader.
+TEST_F(Reader, AFileCutInsideASkippedPartOrTheHeadLeavesTheNextFileWhole) {
+  TempDir dir;
+  const char* cuts[] = {
+      "<X3D><Scene><Unknown><Group><Transform>",                      // an unknown subtree
+      "<X3D><Scene><Group DEF='g'/><Group USE='g'>",                   // before a USE's children
+      "<X3D><Scene><Group DEF='g'/><Group USE='g'><Transform><Group>",  // among them
+      "<X3D><head><meta content='cut' date='01-01-2020 00:00:00'/><meta>",  // inside head
+      "<X3D><head>",
+  };
+  // The next file holds an unknown element with a child, a USE and a history.
+  writeFile(dir.file("good.x3d"),
+            "<X3D><head><meta content='good' date='02-01-2020 00:00:00'/></head><Scene>"
+            "<Group DEF='g'><Transform/></Group><Unknown><Group/></Unknown><Group USE='g'/>"
+            "</Scene></X3D>");
+  int n = 0;
+  for (const char* cut : cuts) {
+    const std::string file = dir.file("cut" + std::to_string(n++) + ".x3d");
+    writeFile(file, cut);
+    {
+      LogCapture log;
+      EXPECT_EQ(read(loader_, file), nullptr) << cut;
+    }
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, dir.file("good.x3d"));
+    ASSERT_NE(scene, nullptr) << cut;
+    EXPECT_EQ(describe(scene), "Scene(Group#g(Transform) Group#g(Transform))") << cut;
+    EXPECT_EQ(historyOf(scene), (std::vector<std::pair<std::string, std::string>>{
+                                    {"good", "02-01-2020 00:00:00"}}))
+        << cut;
+    EXPECT_THAT(log.lines(), ElementsAre("warning: Unknown node not implemented!")) << cut;
+    releaseGraph(scene);
+  }
+}
+
 TEST_F(Reader, TheFileIsParsedInItsDirectoryAndTheDirectoryIsRestored) {
   TempDir dir;
   WorkingDirectoryGuard guard;
@@ -306,38 +362,39 @@ int depthOf(X3DAbstractNode* node) {
 TEST_F(Reader, GraphsDeeperThanTheLimitAreRefused) {
   constexpr int limit = X3D::XercesLoader::maxDepth;
   static_assert(limit >= 1000);
+  // A DEF chain `height` nodes high under the Scene, used `levels` Groups down.
+  auto useOf = [](int height, int levels) {
+    return "<X3D><Scene><Group DEF='deep'>" + groups(height - 1) + "</Group>" +
+           groups(levels, "<Group USE='deep'/>") + "</Scene></X3D>";
+  };
+  const std::string useRefused =
+      "XercesLoader::startElement: USE of deep would make the graph deeper than 1000 levels and is "
+      "refused!";
+  struct Case {
+    const char* what;
+    std::string text;
+    int depth;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"nodes at the limit", nested(limit), limit, {}},
+      {"a node past the limit", nested(limit, "<Transform><Group/></Transform>"), limit,
+       {"XercesLoader::startElement: Transform lies deeper than 1000 levels and is skipped with its "
+        "subtree!"}},
+      // A USE counts with the depth of what it shares: the Scene, the Groups
+      // above the USE and the shared chain.
+      {"a USE reaching the limit", useOf(500, limit - 1 - 500), limit, {}},
+      {"a USE one level past the limit", useOf(500, limit - 500), limit - 500 + 1, {useRefused}},
+      {"a USE far past the limit", useOf(600, 600), 601, {useRefused}},
+  };
   TempDir dir;
-  writeFile(dir.file("at_limit.x3d"), nested(limit));
-  writeFile(dir.file("over_limit.x3d"), nested(limit, "<Transform><Group/></Transform>"));
-  // A USE counts with the depth of what it shares: a 600-deep DEF chain used
-  // 600 levels down would give 1200 levels.
-  writeFile(dir.file("use_over_limit.x3d"),
-            "<X3D><Scene><Group DEF='deep'>" + groups(599) + "</Group>" +
-                groups(600, "<Group USE='deep'/>") + "</Scene></X3D>");
-  {
+  for (const Case& c : cases) {
+    writeFile(dir.file("deep.x3d"), c.text);
     LogCapture log;
-    X3D::Scene* scene = read(loader_, dir.file("at_limit.x3d"));
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(depthOf(scene), limit);
-    EXPECT_THAT(log.lines(), IsEmpty());
-    releaseGraph(scene);
-  }
-  {
-    LogCapture log;
-    X3D::Scene* scene = read(loader_, dir.file("over_limit.x3d"));
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(depthOf(scene), limit);
-    EXPECT_THAT(log.lines(), ElementsAre("XercesLoader::startElement: Transform lies deeper than "
-                                         "1000 levels and is skipped with its subtree!"));
-    releaseGraph(scene);
-  }
-  {
-    LogCapture log;
-    X3D::Scene* scene = read(loader_, dir.file("use_over_limit.x3d"));
-    ASSERT_NE(scene, nullptr);
-    EXPECT_LE(depthOf(scene), limit);
-    EXPECT_THAT(log.lines(), ElementsAre("XercesLoader::startElement: USE of deep would make the "
-                                         "graph deeper than 1000 levels and is refused!"));
+    X3D::Scene* scene = read(loader_, dir.file("deep.x3d"));
+    ASSERT_NE(scene, nullptr) << c.what;
+    EXPECT_EQ(depthOf(scene), c.depth) << c.what;
+    EXPECT_EQ(log.lines(), c.lines) << c.what;
     releaseGraph(scene);
   }
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,17 @@ public:
   explicit TextNode(const SFString& value) : TextNode() { text = value; }
   SFString& write(SFString& out) const override { return appendAttribute(out, "text", text); }
   SFString text;
+};
+
+// A node whose write throws while armed, as a caller's node class might.
+class ThrowingNode : public X3DChildNode {
+public:
+  ThrowingNode() { defineTypeName(this, "ThrowingNode", "Grouping", ""); }
+  SFString& write(SFString& out) const override {
+    if (armed) throw std::runtime_error("write failed");
+    return out;
+  }
+  bool armed = true;
 };
 
 const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X3D>\n  <head>\n  </head>\n";
@@ -488,6 +500,62 @@ TEST(SceneSaver, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"folder", "old.x3d"}));
   EXPECT_TRUE(directoryEntries(folder).empty());
+  release(scene);
+}
+
+// Shared unnamed nodes are named only once the file is open: a save that
+// cannot open its file leaves the graph as it was.
+TEST(SceneSaver, ASaveThatCannotOpenItsFileNamesNoNode) {
+  TempDir dir;
+  Scene* scene = new Scene;
+  auto* left = new Transform;
+  auto* right = new Transform;
+  auto* shared = new Group;
+  scene->addChild(left);
+  scene->addChild(right);
+  left->addChild(shared);
+  right->addChild(shared);
+  SceneSaver saver;
+  {
+    LogCapture log;
+    saver.saveAs(scene, dir.file("no/such/dir/out.x3d"));
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+  EXPECT_EQ(shared->getName(), "");
+  saver.saveAs(scene, dir.file("out.x3d"));
+  EXPECT_EQ(shared->getName(), "_vorlanN0") << "the failed save took no name either";
+  release(scene);
+}
+
+// A node's write that throws ends the save: no file appears, and the next save
+// writes none of the lines gathered before the throw.
+TEST(SceneSaver, AnExceptionDuringASaveLeavesNothingForTheNextSave) {
+  TempDir dir;
+  Scene* scene = new Scene;
+  auto* group = new Group;
+  auto* thrower = new ThrowingNode;
+  scene->addChild(new Transform);
+  scene->addChild(group);
+  group->addChild(new Switch);
+  group->addChild(thrower);
+  SceneSaver saver;
+  EXPECT_THROW(saver.saveAs(scene, dir.file("failed.x3d")), std::runtime_error);
+  EXPECT_TRUE(directoryEntries(dir.path()).empty()) << "neither the file nor a temporary one";
+
+  Scene* other = new Scene;
+  other->addChild(new Group);
+  EXPECT_EQ(saved(other, dir), head + "  <Scene>\n    <Group/>\n  </Scene>\n</X3D>\n");
+  thrower->armed = false;
+  EXPECT_EQ(saved(scene, dir, "again.x3d"), head +
+                                                "  <Scene>\n"
+                                                "    <Transform/>\n"
+                                                "    <Group>\n"
+                                                "      <Switch/>\n"
+                                                "      <ThrowingNode/>\n"
+                                                "    </Group>\n"
+                                                "  </Scene>\n"
+                                                "</X3D>\n");
+  release(other);
   release(scene);
 }
 

@@ -12,13 +12,17 @@
 //   type            load (text of the attribute)       write, when          as
 //   bool            upper-cased text == "TRUE"         != default (TRUE)    "FALSE"
 //   int             SFString::toInt                    != default           toSFString
-//   float, double   toFloat, toDouble                  != default (exact)   toSFString
+//   float, double   toFloat, toDouble                  text != default's    toSFString
 //   SFString        the text unchanged                 != default           the text
-//   SF value types  the type's constructor from text   != default           toSFString
+//   SF value types  the type's constructor from text   text != default's    toSFString
 //   MF lists        the type's constructor from text   not empty            toSFString
 //
-// List fields always default to the empty list. Every value written goes
-// through appendAttribute, which escapes it for XML.
+// A single value is written when its text differs from the text of its default:
+// a value that differs from the default only beyond the six digits written
+// ("1 0.99999994 1" for a scale of "1 1 1") would read back as the default and
+// be dropped by the next save, so it is dropped at once. The texts are compared
+// only where the values differ. List fields always default to the empty list.
+// Every value written goes through appendAttribute, which escapes it for XML.
 //
 // Example, a class with a float and a bool attribute:
 //
@@ -146,7 +150,9 @@ public:
   void setDefault(Owner& owner) const { access_->setDefault(owner); }
   void load(Owner& owner, const SFString& text) const { access_->load(owner, text); }
   void write(const Owner& owner, SFString& out) const {
-    if (!access_->isDefault(owner)) appendAttribute(out, name_, access_->text(owner), style_);
+    if (access_->isDefault(owner)) return;
+    const SFString text = access_->text(owner);
+    if (!access_->isDefaultText(text)) appendAttribute(out, name_, text, style_);
   }
 
 private:
@@ -155,12 +161,16 @@ private:
     virtual void setDefault(Owner& owner) const = 0;
     virtual void load(Owner& owner, const SFString& text) const = 0;
     virtual bool isDefault(const Owner& owner) const = 0;
+    /// Whether a value's text is the default's (never for lists).
+    virtual bool isDefaultText(const SFString& text) const = 0;
     virtual SFString text(const Owner& owner) const = 0;
   };
 
   template <class T>
   struct Member final : Access {
-    Member(T Owner::*m, const T& d, void (Owner::*s)(const T&)) : member(m), defaultValue(d), store(s) {}
+    Member(T Owner::*m, const T& d, void (Owner::*s)(const T&)) : member(m), defaultValue(d), store(s) {
+      if constexpr (!fieldText::IsList<T>::value) defaultText = fieldText::text(defaultValue);
+    }
     void setDefault(Owner& owner) const override { owner.*member = defaultValue; }
     void load(Owner& owner, const SFString& text) const override {
       owner.*member = fieldText::read<T>(text);
@@ -170,10 +180,14 @@ private:
     bool isDefault(const Owner& owner) const override {
       return fieldText::isDefault(owner.*member, defaultValue);
     }
+    bool isDefaultText(const SFString& text) const override {
+      return !fieldText::IsList<T>::value && text == defaultText;
+    }
     SFString text(const Owner& owner) const override { return fieldText::text(owner.*member); }
 
     T Owner::*member;
     T defaultValue;
+    SFString defaultText;  // empty for lists
     void (Owner::*store)(const T&);
   };
 

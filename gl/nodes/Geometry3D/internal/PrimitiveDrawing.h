@@ -1,0 +1,43 @@
+#ifndef VORLAN_GL_NODES_GEOMETRY3D_INTERNAL_PRIMITIVEDRAWING_H
+#define VORLAN_GL_NODES_GEOMETRY3D_INTERNAL_PRIMITIVEDRAWING_H
+
+// The frame of every primitive's draw: for its lifetime, back faces are culled
+// with clockwise front faces (the winding of the shared arrays) and the modelview
+// matrix is scaled to the node's size. The enables, the polygon state and the
+// client arrays are saved first and restored at the end, so the caller's state
+// is as it was.
+
+#include <GL/gl.h>
+
+#include <vorlan/gl/nodes/internal/DrawBracket.h>
+
+namespace Vorlan::GL::internal {
+
+class PrimitiveDrawing {
+public:
+  PrimitiveDrawing(float sx, float sy, float sz) : bracket_(GL_ENABLE_BIT | GL_POLYGON_BIT) {
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glPushMatrix();
+    glScalef(sx, sy, sz);
+  }
+  ~PrimitiveDrawing() { glPopMatrix(); }
+  PrimitiveDrawing(const PrimitiveDrawing&) = delete;
+  PrimitiveDrawing& operator=(const PrimitiveDrawing&) = delete;
+
+  /// Draws one part of a shared array (GL_N3F_V3F records); an empty part
+  /// draws nothing.
+  void part(GLenum mode, const void* vertices, unsigned int count, const unsigned int* indices) const {
+    if (!vertices || !indices || count == 0) return;
+    glInterleavedArrays(GL_N3F_V3F, 0, vertices);
+    glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
+  }
+
+private:
+  DrawBracket bracket_;
+};
+
+}  // namespace Vorlan::GL::internal
+
+#endif

@@ -1,0 +1,50 @@
+#include <vorlan/gl/nodes/Shape/Appearance.h>
+
+#include <vorlan/gl/nodes/internal/SlotTable.h>
+
+namespace Vorlan::GL {
+
+const SlotTable<Appearance>& Appearance::slots() {
+  using Slots = SlotTable<Appearance>;
+  static const Slots& table =
+      *new Slots("Appearance", {Slots::single<X3DMaterialNode>(&Appearance::material_),
+                                Slots::single<X3DTextureNode>(&Appearance::texture_),
+                                Slots::single<X3DTextureTransformNode>(&Appearance::textureTransform_),
+                                Slots::single<LineProperties>(&Appearance::lineProperties_),
+                                Slots::single<FillProperties>(&Appearance::fillProperties_)});
+  return table;
+}
+
+Appearance::Appearance() { defineTypeName(this, "Appearance", "Shape", ""); }
+
+Appearance::Appearance(const Appearance& other)
+    : X3DAppearanceNode(other),
+      material_(this, other.material_),
+      texture_(this, other.texture_),
+      textureTransform_(this, other.textureTransform_),
+      lineProperties_(this, other.lineProperties_),
+      fillProperties_(this, other.fillProperties_) {}
+
+Appearance::~Appearance() = default;
+
+X3DAbstractNode* Appearance::clone() const { return new Appearance(*this); }
+
+X3DAbstractNodeList Appearance::getChildList() { return slots().childList(*this); }
+
+bool Appearance::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
+
+bool Appearance::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
+
+bool Appearance::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
+
+bool Appearance::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  return slots().replace(*this, old, node);
+}
+
+bool Appearance::hasLoadedTexture() const {
+  const auto* texture = dynamic_cast<const X3DTextureNode*>(texture_.get());
+  return texture && texture->hasTextureObject();
+}
+
+}  // namespace Vorlan::GL
+

@@ -1,0 +1,11 @@
+#include <vorlan/mesh/structure/BaseElements.h>
+
+namespace Vorlan::MESH {
+
+BaseSFVertex::~BaseSFVertex() = default;
+
+BaseSFEdge::~BaseSFEdge() = default;
+
+BaseSFFace::~BaseSFFace() = default;
+
+}  // namespace Vorlan::MESH
