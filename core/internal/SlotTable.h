@@ -42,7 +42,6 @@
 // destroyed while the program exits still asks its parents' tables to drop it.
 
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 #include <typeinfo>
@@ -65,20 +64,29 @@ void reportNotHeld(const char* className, const X3DAbstractNode* node);
 }  // namespace slotText
 
 /// The classes met last by one slot's match, by the address of their type
-/// information (one address per class): whether each is accepted.
+/// information (one address per class): whether each is accepted. A slot meets
+/// few classes; the oldest entry makes room for a new one.
 class SlotMatchCache {
 public:
   struct Entry {
     const std::type_info* type = nullptr;
     bool accepted = false;
   };
-  Entry& entryOf(const std::type_info* type) {
-    return entries_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % size];
+  /// The entry of a class, or null.
+  const Entry* find(const std::type_info* type) const {
+    for (const Entry& entry : entries_)
+      if (entry.type == type) return &entry;
+    return nullptr;
+  }
+  void add(const std::type_info* type, bool accepted) {
+    entries_[next_] = Entry{type, accepted};
+    next_ = (next_ + 1) % size;
   }
 
 private:
-  static constexpr std::size_t size = 16;
+  static constexpr std::size_t size = 8;
   Entry entries_[size];
+  std::size_t next_ = 0;
 };
 
 /// The child slots of class Owner, whose scene graph's root class is Node (see
@@ -205,11 +213,11 @@ private:
     // node of an accepted class is a Node, whose X3DAbstractNode is its only one.
     static SlotMatchCache cache;
     const std::type_info* type = &typeid(*node);
-    SlotMatchCache::Entry& entry = cache.entryOf(type);
-    if (entry.type == type) return entry.accepted ? static_cast<Node*>(node) : nullptr;
+    if (const SlotMatchCache::Entry* entry = cache.find(type))
+      return entry->accepted ? static_cast<Node*>(node) : nullptr;
     Node* match = nullptr;
     (void)((match = dynamic_cast<Accepted*>(node)) || ...);
-    entry = SlotMatchCache::Entry{type, match != nullptr};
+    cache.add(type, match != nullptr);
     return match;
   }
 
