@@ -1,7 +1,8 @@
 // Reading X3D files: load (validation off, then on) against a bare SAX2 parse
 // of the same file with an empty handler and the reader's features, on four
-// generated files: one large IndexedFaceSet, many small Transform/Shape nodes,
-// many small IndexedFaceSets and one shared Shape under many USEs.
+// generated files: one large IndexedFaceSet (about 70 MB), 20,000 small
+// Transform/Shape nodes (about 4 MB), 20,000 small IndexedFaceSets and one
+// shared Shape under 19,999 USEs.
 //
 // BM_BareSaxParse and BM_Load repeat in this process. BM_FreshProcess runs each
 // operation once in a fresh child process, as a program that opens one file
@@ -42,55 +43,16 @@
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d.h>
 
+#include "BenchFiles.h"
+
 extern char** environ;
 
 using namespace Vorlan;
 
 namespace {
 
-std::string directory() {
-  static std::string dir = [] {
-    char name[] = "/tmp/vorlan-bench-reader-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    return std::string(name);
-  }();
-  return dir;
-}
-
 const char* const header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X3D>\n<Scene>\n";
 const char* const footer = "</Scene>\n</X3D>\n";
-
-// A 1000 x 1000 grid: 1,000,000 points, 1,996,002 triangles (about 66 MB).
-void writeMesh(std::ofstream& out) {
-  out << header << "<Shape>\n<IndexedFaceSet coordIndex=\"";
-  const int n = 1000;
-  char buffer[64];
-  for (int y = 0; y + 1 < n; ++y)
-    for (int x = 0; x + 1 < n; ++x) {
-      int a = y * n + x, b = a + 1, c = a + n, d = c + 1;
-      int len = std::snprintf(buffer, sizeof buffer, "%d %d %d -1 %d %d %d -1 ", a, b, d, a, d, c);
-      out.write(buffer, len);
-    }
-  out << "\">\n<Coordinate point=\"";
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      int len = std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.4f ", x * 0.01, y * 0.01,
-                              ((x * 7 + y * 13) % 100) * 0.0001);
-      out.write(buffer, len);
-    }
-  out << "\"/>\n</IndexedFaceSet>\n</Shape>\n" << footer;
-}
-
-// 20,000 small Transform/Shape nodes: 100,000 elements (about 4 MB).
-void writeShapes(std::ofstream& out) {
-  out << header;
-  for (int i = 0; i < 20000; ++i)
-    out << "<Transform DEF=\"T" << i << "\" translation=\"" << i % 100 << ".5 " << i / 100
-        << ".25 -3.75\" rotation=\"0 1 0 0." << i % 10
-        << "\">\n <Shape>\n  <Appearance><Material diffuseColor=\"0.8 0.2 0." << i % 10
-        << "\"/></Appearance>\n  <Box size=\"1 2 0.5\"/>\n </Shape>\n</Transform>\n";
-  out << footer;
-}
 
 // 20,000 small IndexedFaceSets (cubes of 8 points, 6 faces): 100,000 elements
 // (about 8 MB).
@@ -143,14 +105,16 @@ void writeDefaultsAmplification(std::ofstream& out) {
   out << "</Scene></X3D>\n";
 }
 
+// The files measured: the mesh and the shapes are shared with the other
+// benchmarks (BenchFiles.h), the rest are made here.
 struct FileKind {
   const char* name;
-  void (*write)(std::ofstream&);
+  void (*write)(std::ofstream&);  // null: a shared file
 };
 
 const FileKind kinds[] = {
-    {"mesh", writeMesh},
-    {"shapes", writeShapes},
+    {"mesh", nullptr},
+    {"shapes", nullptr},
     {"facesets", writeFaceSets},
     {"uses", writeUses},
     {"entities", writeEntityAmplification},
@@ -160,10 +124,12 @@ constexpr int firstHostile = 4;
 
 // The file of a kind, made on first use.
 const std::string& fileOf(int kind) {
+  if (kind == 0) return vorlan_bench::meshFile();
+  if (kind == 1) return vorlan_bench::manyNodesFile();
   static std::vector<std::string> made(std::size(kinds));
   std::string& path = made[static_cast<std::size_t>(kind)];
   if (path.empty()) {
-    path = directory() + "/" + kinds[kind].name + ".x3d";
+    path = vorlan_bench::benchDirectory() + "/" + kinds[kind].name + ".x3d";
     std::ofstream out(path);
     kinds[kind].write(out);
   }
@@ -246,7 +212,7 @@ struct ChildResult {
 
 // Runs this program as "--child MODE FILE OUT" and reads what the child wrote.
 ChildResult runChild(const char* mode, const std::string& file) {
-  std::string out = directory() + "/child.txt";
+  std::string out = vorlan_bench::benchDirectory() + "/child.txt";
   std::remove(out.c_str());
   std::string self = "/proc/self/exe";
   char* argv[] = {self.data(), const_cast<char*>("--child"), const_cast<char*>(mode),
@@ -353,14 +319,11 @@ int main(int argc, char** argv) {
     cx3d.setPath(SFString(argv[3]).getPath().c_str());
     return child(argv[2], argv[3], argv[4]);
   }
-  cx3d.setPath(directory().c_str());
+  cx3d.setPath(vorlan_bench::benchDirectory().c_str());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const FileKind& kind : kinds) std::remove((directory() + "/" + kind.name + ".x3d").c_str());
-  std::remove((directory() + "/child.txt").c_str());
-  std::remove((directory() + "/vorlan.log").c_str());
-  rmdir(directory().c_str());
+  vorlan_bench::removeBenchFiles();
   return 0;
 }
