@@ -41,4 +41,6 @@
 #include <vorlan/gl/nodes/Rendering/IndexedLineSet.h>
 #include <vorlan/gl/nodes/Rendering/PointSet.h>
 
+#include <vorlan/gl/Renderer.h>
+
 #endif
