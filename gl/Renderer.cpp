@@ -130,7 +130,6 @@ void RendererRenderingVisitor::enterX3DGeometryNode(X3DAbstractNode* node) {
 RendererShapeVisitor::RendererShapeVisitor() {
   define(makeTypedEntry<Material, EnterFunction>(&enterMaterial));
   define(makeTypedEntry<X3DShapeNode, EnterFunction>(&enterX3DShapeNode));
-  define(makeTypedEntry<X3DShapeNode, LeaveFunction>(&leaveX3DShapeNode));
 }
 
 void RendererShapeVisitor::enterMaterial(X3DAbstractNode* node) {
@@ -148,6 +147,8 @@ void RendererShapeVisitor::enterMaterial(X3DAbstractNode* node) {
 }
 
 void RendererShapeVisitor::enterX3DShapeNode(X3DAbstractNode* node) {
+  // Shapes never nest, and the walk starts with texturing off, so a geometry
+  // is drawn textured exactly when its shape says so.
   auto* shape = static_cast<X3DShapeNode*>(node);
   if (shape->hasLoadedTexture())
     glEnable(GL_TEXTURE_2D);
@@ -158,8 +159,6 @@ void RendererShapeVisitor::enterX3DShapeNode(X3DAbstractNode* node) {
   s->storeShape(shape);
   glLoadName(static_cast<GLuint>(s->getCurrentId()));
 }
-
-void RendererShapeVisitor::leaveX3DShapeNode(X3DAbstractNode*) { glDisable(GL_TEXTURE_2D); }
 
 RendererTexturingVisitor::RendererTexturingVisitor() {
   define(makeTypedEntry<ImageTexture, EnterFunction>(&enterImageTexture));

@@ -98,8 +98,6 @@ public:
   /// Switches texturing for the shape; in selection mode stores the shape and
   /// loads its index as the name.
   static void enterX3DShapeNode(X3DAbstractNode* node);
-  /// Texturing is off again outside shapes.
-  static void leaveX3DShapeNode(X3DAbstractNode* node);
 };
 
 class RendererTexturingVisitor : public TexturingVisitor {
