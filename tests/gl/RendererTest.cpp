@@ -301,6 +301,30 @@ TEST(Renderer, LeavesTheCallersStateAsItFoundItButColourMaterialAndTheTextureBin
   }
 }
 
+TEST(Renderer, MatricesAndColoursOfAnotherLengthAreNotHandedToOpenGL) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  setLitCamera(context);
+  RenderScene scene;
+  // A transform whose matrix was set to three values draws its shape untransformed;
+  // a material whose emissive colour holds two keeps the previous one, and its
+  // well-formed diffuse colour is handed over.
+  GL::Transform* shortMatrix = scene.transform(scene.root(), SFVec3f(0.5f, 0, 0));
+  shortMatrix->setTransformMatrix(MFFloat{2, 0, 0});
+  GL::Material* shortColour = scene.material(SFColor(0, 0, 0), SFColor(0, 0, 0));
+  shortColour->setEmissiveColor(MFFloat{1, 1});
+  scene.shape(shortMatrix, scene.box(SFVec3f(0.5f, 0.5f, 0.5f)), shortColour);
+  const GLfloat cyan[] = {0, 1, 1, 1};
+  glMaterialfv(GL_FRONT, GL_EMISSION, cyan);
+
+  GL::Renderer().render(scene.root());
+  EXPECT_TRUE(near(context.centre(), 0, 255, 255)) << describe(context.centre());
+  EXPECT_EQ(countNear(context, 0, 255, 255), 16 * 16);
+  EXPECT_EQ(frontMaterial(GL_EMISSION), (std::vector<GLfloat>{0, 1, 1, 1}));
+  EXPECT_EQ(frontMaterial(GL_DIFFUSE), (std::vector<GLfloat>{0, 0, 0, 1}));
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(Renderer, ANullRootOnlyDisablesColourMaterial) {
   GLContext context(16, 16);
   VORLAN_REQUIRE_GL_CONTEXT(context);
