@@ -148,11 +148,12 @@ TemplateMesh<MD, VD, ED, FD>::TemplateMesh(const TemplateMesh& other)
   VertexSet* vertexSet = other.getVertexSet();
   if (!vertexSet) return;
   vertex_.set(vertexSet);
-  for (const auto& [index, source] : other.faces_) {
+  for (const auto& entry : other.faces_) {
+    auto* source = entry.second;
     MFInt32 corners;
     corners.reserve(source->edges_.size());
     for (const SFEdge* view : source->edges_) corners.push_back(view->getFromVertex()->getIndex());
-    SFFace* face = createFace(index, corners, true);
+    SFFace* face = createFace(entry.first, corners, true);
     face->data_ = source->data_;
     for (const SFEdge* view : source->edges_)
       templates::forEachPerFaceData(view->getFromVertex(),
