@@ -1,28 +1,25 @@
 // The renderer on the generated scene of 20,000 Transform/Shape nodes (a lit
-// Box with its own Material in each), read by the loader and mirrored into a
-// GL graph in code, in the tests' offscreen context (Mesa's software
-// rasteriser, 512 x 512): frames drawn per second, selections per second at
-// the view's centre, and for reference the same OpenGL calls issued from a
-// flat list without the walk. Counters: fps (frames or selections per second)
-// and Mshapes/s.
+// Box with its own Material in each), read by the loader and built by the GL
+// builder, in the tests' offscreen context (Mesa's software rasteriser,
+// 512 x 512): frames drawn per second, selections per second at the view's
+// centre, and for reference the same OpenGL calls issued from a flat list
+// without the walk. Counters: fps (frames or selections per second) and
+// Mshapes/s.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <GL/gl.h>
-#include <unistd.h>
 
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/gl.h>
 #include <vorlan/x3d.h>
 
-#include "GeneratedScenes.h"
+#include "BenchFiles.h"
 #include "support/GLContext.h"
 
 namespace {
@@ -30,39 +27,15 @@ namespace {
 using namespace Vorlan;
 
 constexpr int side = 512;
+constexpr int shapeCount = 20000;  // in vorlan_bench::manyNodesFile
 
 vorlan_test::GLContext& context() {
   static vorlan_test::GLContext c(side, side);
   return c;
 }
 
-/// The GL node mirroring one X3D node of the generated file (null for others).
-GL::X3DNode* mirrorOf(X3DAbstractNode* node) {
-  if (dynamic_cast<X3D::Scene*>(node)) return new GL::Scene;
-  if (dynamic_cast<X3D::Transform*>(node)) return new GL::Transform;
-  if (dynamic_cast<X3D::Shape*>(node)) return new GL::Shape;
-  if (dynamic_cast<X3D::Appearance*>(node)) return new GL::Appearance;
-  if (dynamic_cast<X3D::Material*>(node)) return new GL::Material;
-  if (dynamic_cast<X3D::Box*>(node)) return new GL::Box;
-  return nullptr;
-}
-
-/// Mirrors the X3D graph below `node` into GL nodes, each updated after its
-/// children (the builder's order).
-GL::X3DNode* mirror(X3DAbstractNode* node) {
-  GL::X3DNode* gl = mirrorOf(node);
-  if (!gl) return nullptr;
-  gl->setX3DReference(static_cast<X3D::X3DNode*>(node));
-  for (X3DAbstractNode* child : node->getChildList()) {
-    X3DAbstractNode* built = mirror(child);
-    if (built) gl->addChild(built);
-  }
-  gl->update();
-  return gl;
-}
-
-/// The generated file read once, its GL graph, and the flat list of what each
-/// shape draws.
+/// The generated file read and built once, its GL graph, and the flat list of
+/// what each shape draws.
 struct ManyShapes {
   struct Item {
     const GL::Transform* transform;
@@ -75,16 +48,13 @@ struct ManyShapes {
   std::vector<Item> items;
 
   ManyShapes() {
-    const std::string path = "/tmp/vorlan-bench-render-" + std::to_string(::getpid()) + ".x3d";
-    vorlan_bench::writeManyShapesFile(path);
     X3D::Loader loader;
-    x3d = loader.load(path.c_str(), false);
-    std::remove(path.c_str());
+    x3d = loader.load(vorlan_bench::manyNodesFile().c_str(), false);
     if (!x3d) {
-      std::cerr << "load failed: " << path << "\n";
+      std::cerr << "load failed: " << vorlan_bench::manyNodesFile() << "\n";
       std::abort();
     }
-    gl = mirror(x3d);
+    gl = X3D::GLBuilder().build(x3d);
     for (X3DAbstractNode* t : gl->getChildList()) {
       auto* transform = static_cast<GL::Transform*>(t);
       auto* shape = static_cast<GL::Shape*>(transform->getChildList().front());
@@ -92,11 +62,12 @@ struct ManyShapes {
       items.push_back(Item{transform, static_cast<GL::Material*>(appearance->getMaterial()),
                            static_cast<GL::Box*>(shape->getGeometry())});
     }
-    if (items.size() != static_cast<std::size_t>(vorlan_bench::manyShapesCount)) std::abort();
+    if (items.size() != static_cast<std::size_t>(shapeCount)) std::abort();
   }
   ~ManyShapes() {
     MemReleaser::getInstance()->release(gl, false);
     MemReleaser::getInstance()->release(x3d, false);
+    vorlan_bench::removeBenchFiles();
   }
 };
 
@@ -136,7 +107,7 @@ bool ready(benchmark::State& state) {
 void report(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["Mshapes/s"] = benchmark::Counter(
-      double(state.iterations()) * vorlan_bench::manyShapesCount * 1e-6, benchmark::Counter::kIsRate);
+      double(state.iterations()) * shapeCount * 1e-6, benchmark::Counter::kIsRate);
 }
 
 void BM_RenderManyShapes(benchmark::State& state) {

@@ -27,7 +27,7 @@
 #include <vorlan/core/TypedEntry.h>
 #include <vorlan/x3d.h>
 
-#include "GeneratedScenes.h"
+#include "BenchFiles.h"
 
 extern char** environ;
 
@@ -61,33 +61,6 @@ std::unique_ptr<X3D::Loader> makeLoader() {
   return loader;
 }
 
-std::string directory() {
-  static std::string dir = [] {
-    char name[] = "/tmp/vorlan-bench-reader-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    return std::string(name);
-  }();
-  return dir;
-}
-
-std::string meshFile() {
-  static std::string file = [] {
-    std::string path = directory() + "/mesh.x3d";
-    vorlan_bench::writeGridMeshFile(path);
-    return path;
-  }();
-  return file;
-}
-
-std::string manyNodesFile() {
-  static std::string file = [] {
-    std::string path = directory() + "/many.x3d";
-    vorlan_bench::writeManyShapesFile(path);
-    return path;
-  }();
-  return file;
-}
-
 // A SAX2 parse with the reader's features and an empty handler.
 void bareParse(const std::string& file) {
   static bool initialized = (xercesc::XMLPlatformUtils::Initialize(), true);
@@ -111,7 +84,7 @@ X3D::Scene* load(X3D::Loader& loader, const std::string& file, bool validation) 
   return scene;
 }
 
-std::string fileOf(int which) { return which == 0 ? meshFile() : manyNodesFile(); }
+std::string fileOf(int which) { return which == 0 ? vorlan_bench::meshFile() : vorlan_bench::manyNodesFile(); }
 
 void BM_BareSaxParse(benchmark::State& state) {
   const std::string file = fileOf(static_cast<int>(state.range(0)));
@@ -141,7 +114,7 @@ long peakKilobytes() {
 
 // Runs this program as "--peak MODE FILE" and returns the child's VmHWM in kB.
 long childPeak(const char* mode, const std::string& file) {
-  std::string pipePath = directory() + "/peak.txt";
+  std::string pipePath = vorlan_bench::benchDirectory() + "/peak.txt";
   std::string self = "/proc/self/exe";
   char* argv[] = {self.data(), const_cast<char*>("--peak"), const_cast<char*>(mode),
                   const_cast<char*>(file.c_str()), pipePath.data(), nullptr};
@@ -197,8 +170,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const char* name : {"/mesh.x3d", "/many.x3d", "/peak.txt"})
-    std::remove((directory() + name).c_str());
-  rmdir(directory().c_str());
+  vorlan_bench::removeBenchFiles();
   return 0;
 }

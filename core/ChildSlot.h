@@ -85,7 +85,7 @@ public:
   }
   /// True when `node` is held (compared by address).
   bool contains(const X3DAbstractNode* node) const {
-    if (!node) return false;
+    if (!node || !listsOwner(node)) return false;
     for (Node* held : nodes_)
       if (static_cast<const X3DAbstractNode*>(held) == node) return true;
     return false;
@@ -126,6 +126,15 @@ public:
   }
 
 private:
+  // A held node lists the owner among its parents: the short parent list of a
+  // node asked about tells most often, without a walk over a long slot, that
+  // it is not held (a grouping node refusing duplicates asks at every add).
+  bool listsOwner(const X3DAbstractNode* node) const {
+    for (const X3DAbstractNode* parent : node->parents_)
+      if (parent == owner_) return true;
+    return false;
+  }
+
   Node* owner_;
   List nodes_;
 };

@@ -41,6 +41,7 @@
 #include <vorlan/gl/nodes/Rendering/IndexedLineSet.h>
 #include <vorlan/gl/nodes/Rendering/PointSet.h>
 
+#include <vorlan/gl/GLBuilder.h>
 #include <vorlan/gl/Renderer.h>
 
 #endif
