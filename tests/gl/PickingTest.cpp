@@ -1,7 +1,8 @@
 // Picking with the renderer in the offscreen context: the report on standard
 // output, the nearest shape, what lies away from the pick position, a switch's
 // choice, shared shapes, a selection buffer that overflows, shapes that go away,
-// and the caller's state after a selection.
+// the caller's state after a selection, and a fixture scene read, built, drawn,
+// picked and released.
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,76 @@ TEST(Picking, ASelectionLeavesTheCallersStateAndProjectionAsItFoundThem) {
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_TEXTURE_2D);
   }
+}
+
+// A depth word of the report (a line of digits) within the eye depths [back, front].
+bool depthWithin(const std::string& word, double front, double back) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
+  const double value = static_cast<double>(std::stoul(word));
+  return value >= depthWord(front) - 65536 && value <= depthWord(back) + 65536;
+}
+
+TEST(Picking, ABuiltFixtureSceneDrawsAndPicksAsItsFileMeans) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  X3D::Loader loader;
+  X3D::Scene* x3d = loader.load((std::string(VORLAN_TEST_DATA_DIR) + "/gl/render_scene.x3d").c_str(), false);
+  ASSERT_NE(x3d, nullptr);
+  GL::Scene* gl = X3D::GLBuilder().build(x3d);
+  ASSERT_NE(gl, nullptr);
+  GL::Renderer renderer;
+
+  setLitCamera(context);
+  renderer.render(gl);
+  // Red: the box on the left (16 x 16 pixels) and the sides of its use behind
+  // the green box (2 x 4 x 16); green: 8 x 16; the switch's blue box nowhere.
+  EXPECT_EQ(countNear(context, 255, 0, 0), 16 * 16 + 2 * 4 * 16);
+  EXPECT_EQ(countNear(context, 0, 255, 0), 8 * 16);
+  EXPECT_EQ(countNear(context, 0, 0, 255), 0);
+  EXPECT_TRUE(near(context.pixel(16, 32), 255, 0, 0));
+  EXPECT_TRUE(near(context.pixel(48, 32), 0, 255, 0));
+  EXPECT_TRUE(near(context.pixel(42, 32), 255, 0, 0));
+
+  // Shapes in walk order: Red (0), Green (1), Red again behind (2).
+  struct Case {
+    double x, y;
+    Lines expected;  // "depth" stands for a depth word
+    const char* picked;
+    double front[2], back[2];  // eye depths of each record's front and back
+  };
+  const Case cases[] = {
+      {32, 32, {"found nothing"}, nullptr, {0, 0}, {0, 0}},
+      {16, 32, {"1 hits:", "1", "depth", "depth", "0", "found 0 in 3"}, "Red", {0.25, 0}, {-0.25, 0}},
+      {48, 32, {"2 hits:", "1", "depth", "depth", "1", "1", "depth", "depth", "2", "found 1 in 3"}, "Green",
+       {0.75, -0.75}, {0.25, -1.25}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+    const Lines lines = pick(renderer, gl, c.x, c.y);
+    ASSERT_EQ(lines.size(), c.expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (c.expected[i] != "depth") {
+        EXPECT_EQ(lines[i], c.expected[i]) << "line " << i;
+        continue;
+      }
+      const std::size_t record = (i - 1) / 4;
+      EXPECT_TRUE(depthWithin(lines[i], c.front[record], c.back[record])) << "line " << i << ": " << lines[i];
+    }
+    if (!c.picked) {
+      EXPECT_EQ(picked(), nullptr);
+      continue;
+    }
+    ASSERT_NE(picked(), nullptr);
+    ASSERT_NE(picked()->getX3DReference(), nullptr);
+    EXPECT_EQ(picked()->getX3DReference()->getName(), c.picked);
+  }
+
+  // Releasing the GL graph takes the picked shape with it; the X3D graph goes next.
+  ASSERT_NE(picked(), nullptr);
+  MemReleaser::getInstance()->release(gl, false);
+  EXPECT_EQ(picked(), nullptr);
+  MemReleaser::getInstance()->release(x3d, false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST(Picking, ANullRootFindsNothing) {
