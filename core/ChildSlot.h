@@ -1,6 +1,9 @@
 #ifndef VORLAN_CORE_CHILDSLOT_H
 #define VORLAN_CORE_CHILDSLOT_H
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <list>
 
 #include <vorlan/core/X3DAbstractNode.h>
@@ -55,6 +58,11 @@ private:
 };
 
 /// An ordered list of child nodes; a node may be held more than once.
+///
+/// The list remembers where it last found or replaced a node, and contains and
+/// replace search from there on (round to the front), so that a processor
+/// replacing the children of a long list one after the other in order does
+/// not scan the list from its head each time.
 template <class Node>
 class BasicNodeListSlot {
 public:
@@ -85,9 +93,15 @@ public:
   }
   /// True when `node` is held (compared by address).
   bool contains(const X3DAbstractNode* node) const {
-    if (!node || !listsOwner(node)) return false;
-    for (Node* held : nodes_)
-      if (static_cast<const X3DAbstractNode*>(held) == node) return true;
+    if (!node || nodes_.empty() || !listsOwner(node)) return false;
+    ConstIterator it = start();
+    for (std::size_t steps = nodes_.size(); steps > 0; --steps) {
+      if (static_cast<const X3DAbstractNode*>(*it) == node) {
+        hint_ = it;
+        return true;
+      }
+      advance(it, nodes_);
+    }
     return false;
   }
   /// Drops the first entry equal to `node`, which loses the owner as parent
@@ -97,6 +111,7 @@ public:
     for (auto it = nodes_.begin(); it != nodes_.end(); ++it) {
       if (static_cast<const X3DAbstractNode*>(*it) != node) continue;
       Node* held = *it;
+      if (it == hint_) hint_ = std::next(it);
       nodes_.erase(it);
       X3DAbstractNode::removeParentFromChild(owner_, held);
       return true;
@@ -107,14 +122,24 @@ public:
   /// parent lists follow. Returns how many entries changed.
   int replace(const X3DAbstractNode* old, Node* node) {
     int count = 0;
-    if (!old || !node) return count;
-    for (Node*& held : nodes_) {
-      if (static_cast<const X3DAbstractNode*>(held) != old) continue;
-      Node* dropped = held;
-      held = node;
-      X3DAbstractNode::removeParentFromChild(owner_, dropped);
-      X3DAbstractNode::addParentToChild(owner_, node);
-      ++count;
+    if (!old || !node || nodes_.empty()) return count;
+    // The list holds `old` at most as often as `old` lists the owner as a
+    // parent; counting those is the shorter search when the list is long.
+    std::size_t bound = nodes_.size();
+    if (old->parents_.size() < bound)
+      bound = static_cast<std::size_t>(
+          std::count(old->parents_.begin(), old->parents_.end(), static_cast<X3DAbstractNode*>(owner_)));
+    Iterator it = nodes_.erase(start(), start());  // the same place, writable
+    for (std::size_t steps = nodes_.size(); steps > 0 && static_cast<std::size_t>(count) < bound; --steps) {
+      if (static_cast<const X3DAbstractNode*>(*it) == old) {
+        Node* dropped = *it;
+        *it = node;
+        X3DAbstractNode::removeParentFromChild(owner_, dropped);
+        X3DAbstractNode::addParentToChild(owner_, node);
+        ++count;
+        hint_ = std::next(it);
+      }
+      advance(it, nodes_);
     }
     return count;
   }
@@ -122,6 +147,7 @@ public:
   void clear() {
     List nodes;
     nodes.swap(nodes_);
+    hint_ = nodes_.cend();
     for (Node* node : nodes) X3DAbstractNode::removeParentFromChild(owner_, node);
   }
 
@@ -135,8 +161,19 @@ private:
     return false;
   }
 
+  using Iterator = typename List::iterator;
+  using ConstIterator = typename List::const_iterator;
+
+  ConstIterator start() const { return hint_ == nodes_.cend() ? nodes_.cbegin() : hint_; }
+  /// The next entry, the first after the last.
+  template <class It, class L>
+  static void advance(It& it, L& list) {
+    if (++it == list.end()) it = list.begin();
+  }
+
   Node* owner_;
   List nodes_;
+  mutable ConstIterator hint_ = nodes_.cend();  // where the last search ended
 };
 
 }  // namespace Vorlan

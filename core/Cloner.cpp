@@ -1,5 +1,8 @@
 #include <vorlan/core/Cloner.h>
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include <vorlan/core/X3DOfstream.h>
 
 namespace Vorlan {
@@ -24,6 +27,20 @@ void Cloner::init() { state_->init(); }
 
 void Cloner::finish() { state_->finish(); }
 
+X3DAbstractNode* Cloner::copyOf(X3DAbstractNode* source) {
+  if (!source) return nullptr;
+  X3DAbstractNode* copy = source->clone();
+  if (!copy) return nullptr;
+  X3DAbstractNodeList held = copy->getChildList();
+  X3DAbstractNodeList wanted = source->getChildList();
+  if (held.size() <= wanted.size()) return copy;
+  std::unordered_map<X3DAbstractNode*, int> count;
+  for (X3DAbstractNode* child : wanted) ++count[child];
+  for (X3DAbstractNode* child : held)
+    if (count[child]-- <= 0) copy->removeChild(child);
+  return copy;
+}
+
 ClonerAbstractVisitor::ClonerAbstractVisitor() {
   define(makeTypedEntry<X3DAbstractNode, EnterFunction>(&enterX3DAbstractNode));
   define(makeTypedEntry<X3DAbstractNode, WalkOnFunction>(&walkOnX3DAbstractNode));
@@ -33,20 +50,23 @@ ClonerAbstractVisitor::ClonerAbstractVisitor() {
 void ClonerAbstractVisitor::enterX3DAbstractNode(X3DAbstractNode* node) {
   ClonerStateVariables* state = ClonerStateVariables::getInstance();
   X3DAbstractNode* copy = state->getNode(node);
+  bool fresh = false;
   if (copy) {
     // Reached before (shared, or copied by an earlier call without reset): its copy
     // holds the copies of its children already.
     state->setDescend(false);
-  } else if ((copy = node->clone())) {
+  } else if ((copy = Cloner::copyOf(node))) {
+    // Holds the source's children until their copies take their places.
     state->addCoupleNode(node, copy);
-    for (X3DAbstractNode* child : copy->getChildList()) copy->removeChild(child);
     state->setDescend(true);
+    fresh = true;
   } else {
     cx3d << "Cloner: a node of type " << node->getTypeName()
          << " gives no copy, it is skipped with its subtree!" << std::endl;
     state->setDescend(false);
+    state->skipChild();
   }
-  state->pushNode(copy);
+  state->pushNode(node, copy, fresh);
 }
 
 bool ClonerAbstractVisitor::walkOnX3DAbstractNode(X3DAbstractNode*, X3DAbstractNode*) {
@@ -62,7 +82,7 @@ void ClonerAbstractVisitor::leaveX3DAbstractNode(X3DAbstractNode*) {
 void ClonerStateVariables::init() {
   // A call with reset makes every copy anew, also after calls without it.
   finish();
-  stack_.push_front(nullptr);
+  stack_.push_front(Frame{nullptr, nullptr, false, false});
 }
 
 void ClonerStateVariables::finish() {
@@ -70,17 +90,50 @@ void ClonerStateVariables::finish() {
   copies_.clear();
 }
 
+void ClonerStateVariables::addCoupleNode(X3DAbstractNode* source, X3DAbstractNode* copy) { copies_[source] = copy; }
+
 X3DAbstractNode* ClonerStateVariables::getNode(X3DAbstractNode* source) const {
   auto it = copies_.find(source);
   return it == copies_.end() ? nullptr : it->second;
 }
 
-void ClonerStateVariables::pushNode(X3DAbstractNode* copy) {
-  if (X3DAbstractNode* top = getTop()) {
-    if (copy) top->addChild(copy);
+namespace {
+
+bool holds(X3DAbstractNode* parent, X3DAbstractNode* node) {
+  for (X3DAbstractNode* child : parent->getChildList())
+    if (child == node) return true;
+  return false;
+}
+
+}  // namespace
+
+void ClonerStateVariables::pushNode(X3DAbstractNode* source, X3DAbstractNode* copy, bool fresh) {
+  if (!stack_.empty() && stack_.front().copy && copy) {
+    Frame& top = stack_.front();
+    // In the source's place, every entry of it. It fails when a second visit
+    // finds that done; otherwise (a copy that does not hold its source's
+    // children, or a class without replaceChild) the copy is appended.
+    if (!top.copy->replaceChild(source, copy) && !holds(top.copy, copy)) {
+      top.copy->addChild(copy);
+      top.leftovers = true;
+    }
   }
-  stack_.push_front(copy);
+  stack_.push_front(Frame{source, copy, fresh, false});
   if (!root_ && copy) root_ = copy;
+}
+
+void ClonerStateVariables::popNode() {
+  if (stack_.empty()) return;
+  Frame& top = stack_.front();
+  if (top.fresh && top.leftovers) {
+    // Children of the source still in the copy took no copy of theirs: the
+    // copy lets them go.
+    X3DAbstractNodeList sources = top.source->getChildList();
+    std::unordered_set<X3DAbstractNode*> fromSource(sources.begin(), sources.end());
+    for (X3DAbstractNode* child : top.copy->getChildList())
+      if (fromSource.count(child)) top.copy->removeChild(child);
+  }
+  stack_.pop_front();
 }
 
 }  // namespace Vorlan

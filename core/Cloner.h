@@ -14,8 +14,10 @@ class ClonerStateVariables;
 
 /// Deep copy of a graph of any scene graph: each node reached is copied once with
 /// its clone, and the copies are linked as the sources are, so a shared node gives
-/// one shared copy. The source graph is not changed. Cloner::getInstance() is a
-/// process-wide one that lives as long as the library.
+/// one shared copy. Every copy of a child takes the place of its source in the
+/// copy of the parent (replaceChild): same slot, same position. The source graph
+/// is not changed. Cloner::getInstance() is a process-wide one that lives as long
+/// as the library.
 class Cloner : public X3DOnePassProcessor, public ProcessWide<Cloner> {
 public:
   Cloner();
@@ -27,6 +29,14 @@ public:
   virtual X3DAbstractNode* clone(X3DAbstractNode* root, bool reset) const;
   void init();
   void finish();
+
+  /// A copy of one node (its clone, null when it has none) that holds the
+  /// children the source holds, shared with it: entries that the class's copy
+  /// constructor adds beyond the source's (a Collision copies its proxy into
+  /// its children too) are taken out again with removeChild, which drops the
+  /// first entry of a node; so a node that the source holds in two slots and
+  /// the copy once more may change its place.
+  static X3DAbstractNode* copyOf(X3DAbstractNode* source);
 
 private:
   InstanceHold<ClonerStateVariables> state_;
@@ -53,19 +63,33 @@ public:
 
   /// The copy of a source node, or null.
   X3DAbstractNode* getNode(X3DAbstractNode* source) const;
-  void addCoupleNode(X3DAbstractNode* source, X3DAbstractNode* copy) { copies_[source] = copy; }
-  X3DAbstractNode* getTop() const { return stack_.empty() ? nullptr : stack_.front(); }
-  /// Links the copy under the top of the stack (when there is one), then pushes it.
-  void pushNode(X3DAbstractNode* copy);
-  void popNode() {
-    if (!stack_.empty()) stack_.pop_front();
+  void addCoupleNode(X3DAbstractNode* source, X3DAbstractNode* copy);
+  /// The copy on top of the stack, or null.
+  X3DAbstractNode* getTop() const { return stack_.empty() ? nullptr : stack_.front().copy; }
+  /// Links the copy of `source` under the copy on top of the stack (when there
+  /// is one), in the place where that copy holds `source`, then pushes it.
+  /// `fresh`: the copy was just made and still holds the source's children.
+  void pushNode(X3DAbstractNode* source, X3DAbstractNode* copy, bool fresh);
+  /// Pops the top; a fresh copy lets go of the source children that took no
+  /// copy of theirs (nodes without a copy).
+  void popNode();
+  /// Notes that the copy on top will hold a source child that takes no copy.
+  void skipChild() {
+    if (!stack_.empty()) stack_.front().leftovers = true;
   }
   void setDescend(bool descend) { descend_ = descend; }
   bool getDescend() const { return descend_; }
 
 private:
+  struct Frame {
+    X3DAbstractNode* source;
+    X3DAbstractNode* copy;
+    bool fresh;
+    bool leftovers;  // the copy may still hold children of the source
+  };
+
   X3DAbstractNode* root_ = nullptr;
-  std::list<X3DAbstractNode*> stack_;
+  std::list<Frame> stack_;
   std::unordered_map<X3DAbstractNode*, X3DAbstractNode*> copies_;
   bool descend_ = false;
 };

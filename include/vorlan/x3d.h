@@ -86,4 +86,8 @@
 #include <vorlan/x3d/processors/BBoxUpdater.h>
 #include <vorlan/x3d/processors/CoordMerger.h>
 
+// Processing X3D scenes.
+#include <vorlan/x3d/processors/SharedCoordComputer.h>
+#include <vorlan/x3d/processors/WorldCoordTranslator.h>
+
 #endif

@@ -19,8 +19,9 @@ namespace Vorlan::MESH {
 /// of its edge views and vertices and the per-face maps of its vertices.
 /// `clone` gives a mesh over the same vertex set with faces of its own: the
 /// same indices, corners, face data and per-face vertex data. (The Cloner
-/// empties a copy's slot before it gives it the copy of the vertex set, so a
-/// mesh it copies comes out without faces, over a vertex set of its own.)
+/// puts the copy of the vertex set in the copy's slot, which replaces the
+/// vertex set, so a mesh it copies comes out without faces, over a vertex set
+/// of its own.)
 template <class MeshData, class VertexData, class EdgeData, class FaceData>
 class TemplateMesh : public X3DMeshNode {
 public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <vorlan/core/Cloner.h>
 #include <vorlan/core/GraphTester.h>
 #include <vorlan/core/MemReleaser.h>
+#include <vorlan/x3d.h>
 
 #include "support/Capture.h"
 #include "support/TestNodes.h"
@@ -269,6 +271,88 @@ TEST(Cloner, ANodeWithoutACopyIsSkippedWithItsSubtree) {
   EXPECT_EQ(leavesAlive, 3) << "only `after` was copied";
   EXPECT_EQ(cloner.clone(&opaque, true), nullptr);
   MemReleaser().release(copy, false);
+}
+
+// X3D nodes hold children in several slots; a Collision's copy constructor even
+// copies its proxy into the children. Every copy sits where its source sat.
+TEST(Cloner, ACopyKeepsEveryChildInTheSlotAndPlaceOfItsSource) {
+  struct Case {
+    const char* what;
+    bool proxyIsAChildToo;
+  } cases[] = {{"a proxy of its own", false}, {"the proxy is also the first child", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* scene = new X3D::Scene;
+    auto* collision = new X3D::Collision;
+    auto* proxy = named<X3D::Group>("Proxy");
+    auto* shape = new X3D::Shape;
+    shape->setGeometry(new X3D::Box);
+    shape->setAppearance(new X3D::Appearance);
+    auto* choice = new X3D::Switch;
+    choice->setWhichChoice(1);
+    for (const char* name : {"A", "B", "C"}) choice->addChild(named<X3D::Transform>(name));
+    if (c.proxyIsAChildToo) collision->addChild(proxy);
+    collision->addChild(shape);
+    collision->addChild(named<X3D::Group>("After"));
+    collision->setProxy(proxy);
+    scene->addChild(collision);
+    scene->addChild(choice);
+    scene->addChild(collision);
+    const X3DAbstractNodeList before = collision->getChildList();
+
+    LogCapture log;
+    auto* copy = dynamic_cast<X3D::Scene*>(Cloner::getInstance()->clone(scene, true));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(log.text(), "");
+    const X3D::X3DNodeList top = copy->getChildren();
+    ASSERT_EQ(top.size(), 3u);
+    auto* collisionCopy = dynamic_cast<X3D::Collision*>(top.front());
+    ASSERT_NE(collisionCopy, nullptr);
+    EXPECT_EQ(top.back(), collisionCopy) << "held twice, one copy";
+    EXPECT_NE(collisionCopy, collision);
+    X3D::X3DNode* proxyCopy = collisionCopy->getProxy();
+    ASSERT_NE(proxyCopy, nullptr);
+    EXPECT_NE(proxyCopy, proxy);
+    EXPECT_EQ(proxyCopy->getTypeName(), "Group");
+    const X3D::X3DNodeList children = collisionCopy->getChildren();
+    std::vector<std::string> kinds;
+    for (X3D::X3DNode* child : children) kinds.push_back(child == proxyCopy ? "proxy" : child->getTypeName());
+    // A node held in two slots of the source and once more by the copy: which
+    // of its entries the copy drops cannot be told through the child
+    // operations, so its place among the children is not checked.
+    if (c.proxyIsAChildToo) kinds.erase(std::find(kinds.begin(), kinds.end(), "proxy"));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Shape", "Group"}));
+    EXPECT_EQ(proxyCopy->getParentCount(), c.proxyIsAChildToo ? 2u : 1u);
+    X3D::Shape* shapeCopy = nullptr;
+    for (X3D::X3DNode* child : children)
+      if (!shapeCopy) shapeCopy = dynamic_cast<X3D::Shape*>(child);
+    ASSERT_NE(shapeCopy, nullptr);
+    ASSERT_NE(shapeCopy->getGeometry(), nullptr);
+    EXPECT_EQ(shapeCopy->getGeometry()->getTypeName(), "Box");
+    EXPECT_NE(shapeCopy->getGeometry(), shape->getGeometry());
+    ASSERT_NE(shapeCopy->getAppearance(), nullptr);
+    EXPECT_EQ(shapeCopy->getAppearance()->getTypeName(), "Appearance");
+
+    auto* choiceCopy = dynamic_cast<X3D::Switch*>(*std::next(top.begin()));
+    ASSERT_NE(choiceCopy, nullptr);
+    EXPECT_EQ(choiceCopy->getWhichChoice(), 1);
+    const X3D::X3DNodeList choices = choice->getChildren();
+    std::vector<X3D::X3DNode*> sources(choices.begin(), choices.end());
+    std::size_t i = 0;
+    for (X3D::X3DNode* child : choiceCopy->getChildren()) {
+      ASSERT_LT(i, sources.size());
+      EXPECT_NE(child, sources[i]);
+      EXPECT_EQ(child->getTypeName(), "Transform");
+      EXPECT_EQ(child->getParentList(), (X3DAbstractNodeList{choiceCopy}));
+      ++i;
+    }
+    EXPECT_EQ(i, 3u);
+    EXPECT_EQ(collision->getChildList(), before) << "the source is unchanged";
+    EXPECT_EQ(proxy->getParentCount(), c.proxyIsAChildToo ? 2u : 1u);
+    MemReleaser releaser;
+    releaser.release(copy, false);
+    releaser.release(scene, false);
+  }
 }
 
 TEST(Cloner, ANullRootGivesNull) {

@@ -44,6 +44,20 @@ bool Group::removeChild(X3DAbstractNode* const& node) {
   return false;
 }
 
+bool Group::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  Node* fresh = dynamic_cast<Node*>(node);
+  if (!old || !fresh) return false;
+  bool held = false;
+  for (Node*& child : children_) {
+    if (static_cast<X3DAbstractNode*>(child) != old) continue;
+    child = fresh;
+    removeParentFromChild(this, old);
+    addParentToChild(this, fresh);
+    held = true;
+  }
+  return held;
+}
+
 Transform::Transform() { defineTypeName(this, "Transform", "", ""); }
 
 Opaque::Opaque() { defineTypeName(this, "Opaque", "", ""); }
@@ -87,6 +101,13 @@ bool Geometry::setChild(X3DAbstractNode* const& node) {
 bool Geometry::removeChild(X3DAbstractNode* const& node) {
   if (!node || static_cast<X3DAbstractNode*>(coord_) != node) return false;
   setCoord(nullptr);
+  return true;
+}
+
+bool Geometry::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  Coordinate* coord = dynamic_cast<Coordinate*>(node);
+  if (!old || !coord || static_cast<X3DAbstractNode*>(coord_) != old) return false;
+  setCoord(coord);
   return true;
 }
 
@@ -158,6 +179,24 @@ bool Shape::removeChild(X3DAbstractNode* const& node) {
     return true;
   }
   return false;
+}
+
+bool Shape::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  if (!old) return false;
+  bool held = false;
+  if (static_cast<X3DAbstractNode*>(geometry_) == old) {
+    Geometry* geometry = dynamic_cast<Geometry*>(node);
+    if (!geometry) return false;
+    setGeometry(geometry);
+    held = true;
+  }
+  if (static_cast<X3DAbstractNode*>(appearance_) == old) {
+    Appearance* appearance = dynamic_cast<Appearance*>(node);
+    if (!appearance) return false;
+    setAppearance(appearance);
+    held = true;
+  }
+  return held;
 }
 
 Other::Other() { defineTypeName(this, "X3DNode", "Core", "OTHER"); }

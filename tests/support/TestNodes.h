@@ -38,6 +38,9 @@ protected:
   Leaf(const Leaf& other) = default;
 };
 
+// replaceChild: every entry holding `old` takes `node` (of a class the place
+// accepts) in its place; false when `old` is not held.
+
 /// A list slot accepting any TEST node, appended (also twice).
 class Group : public Node {
 public:
@@ -48,6 +51,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override { return addChild(node); }
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   const std::list<Node*>& getChildren() const { return children_; }
   static X3DAbstractNode* newNode() { return new Group; }
 
@@ -102,6 +106,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   Coordinate* getCoord() const { return coord_; }
   void setCoord(Coordinate* coord);
 
@@ -122,6 +127,7 @@ public:
   bool addChild(X3DAbstractNode* const& node) override;
   bool setChild(X3DAbstractNode* const& node) override;
   bool removeChild(X3DAbstractNode* const& node) override;
+  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   Geometry* getGeometry() const { return geometry_; }
   Appearance* getAppearance() const { return appearance_; }
   void setGeometry(Geometry* geometry);

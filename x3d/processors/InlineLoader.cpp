@@ -86,11 +86,21 @@ struct InlineLoaderStateVariables::Tables {
   /// so there the content is one node: a Group around it unless it is one node.
   const X3DNodeList& contentFor(X3DNode* parent, X3DNode* node) {
     X3DNodeList& content = contents[node];
-    if (content.size() == 1 || !dynamic_cast<Switch*>(parent)) return content;
+    if (content.size() <= 1 || !dynamic_cast<Switch*>(parent)) return content;
+    return wrappedFor(node);
+  }
+  /// The content as one node (null when there is none): the node itself, or
+  /// one Group around the nodes, made once per Inline.
+  X3DNode* singleFor(X3DNode* node) {
+    X3DNodeList& content = contents[node];
+    if (content.empty()) return nullptr;
+    return content.size() == 1 ? content.front() : wrappedFor(node).front();
+  }
+  const X3DNodeList& wrappedFor(X3DNode* node) {
     X3DNodeList& wrapped = wrappedContents[node];
     if (wrapped.empty()) {
       auto* group = new Group;
-      for (X3DNode* n : content) group->addChild(n);
+      for (X3DNode* n : contents[node]) group->addChild(n);
       wrapped.push_back(group);
     }
     return wrapped;
@@ -317,15 +327,25 @@ void InlineLoaderStateVariables::finish() {
   Tables& t = *tables_;
   hasInline_ = !visited_.empty();
 
-  // Each parent once: its list rebuilt with every recorded Inline replaced by
-  // its content, in place.
-  std::unordered_set<X3DNode*> done;
+  // The Inlines of each parent, in the order met.
+  std::vector<X3DNode*> parents;
+  std::unordered_map<X3DNode*, std::vector<X3DNode*>> inlinesIn;
   for (const auto& replacement : t.replacements) {
-    X3DNode* parent = replacement.first;
-    if (!done.insert(parent).second) continue;
+    std::vector<X3DNode*>& inlines = inlinesIn[replacement.first];
+    if (inlines.empty()) parents.push_back(replacement.first);
+    inlines.push_back(replacement.second);
+  }
+
+  for (X3DNode* parent : parents) {
     const std::unordered_set<X3DNode*>& inlines = t.inlinesOf[parent];
+    // Several nodes into a list: no slot operation inserts, so the list is
+    // rebuilt in order with each Inline's content in its place.
     X3DNodeList children;
-    if (listChildren(parent, children)) {
+    bool insert = false;
+    if (listChildren(parent, children))
+      for (X3DNode* child : children)
+        if (inlines.count(child) && t.contentFor(parent, child).size() > 1) insert = true;
+    if (insert) {
       for (X3DNode* child : children) parent->removeChild(child);
       for (X3DNode* child : children) {
         if (!inlines.count(child)) {
@@ -335,13 +355,14 @@ void InlineLoaderStateVariables::finish() {
         for (X3DNode* n : t.contentFor(parent, child)) parent->addChild(n);
       }
     }
-    // Inlines held elsewhere than in a list (or by a node class unknown here):
-    // taken out, and their content appended.
-    for (X3DNode* node : inlines) {
-      bool removed = false;
-      while (parent->removeChild(node)) removed = true;
-      if (removed)
-        for (X3DNode* n : t.contentFor(parent, node)) parent->addChild(n);
+    // Everywhere else the content, as one node, takes every place of the
+    // Inline in its slot (a Collision's proxy stays its proxy); an Inline
+    // that gave nothing, or whose content a slot refuses, is taken out.
+    for (X3DNode* node : inlinesIn[parent]) {
+      X3DNode* single = t.singleFor(node);
+      if (single && parent->replaceChild(node, single)) continue;
+      while (parent->removeChild(node)) {
+      }
     }
   }
 

@@ -25,6 +25,10 @@ class InlineLoaderStateVariables;
 /// file in the Inline's place among each parent's children, in order. Inlines
 /// of inlined files are expanded by further passes, until a pass expands none.
 ///
+/// - The content takes the Inline's slot (replaceChild): a Collision's proxy
+///   stays its proxy. Where one node must stand (a Switch, whose choice counts
+///   children, or a single slot), several nodes come in one new Group.
+///
 /// - A url is read relative to the directory of the file that holds the Inline,
 ///   also for Inlines that came from inlined files in other folders.
 /// - A file that would inline itself, directly or through other files, and an

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,49 @@ TEST(ReplaceChild, TakesEveryPlaceOfTheOldNodeAndKeepsTheOrder) {
     EXPECT_FALSE(parent->replaceChild(nullptr, &fresh));
     EXPECT_EQ(parent->getChildList(), (NodeList{&a, &fresh, &b, &fresh}));
     EXPECT_EQ(log.text(), "");
+  }
+}
+
+// A list resumes its searches where the last one ended: a long run of adds,
+// removals and replacements, duplicates and wrap-arounds included, must leave
+// it as a plain model of the list says.
+TEST(ReplaceChild, AListAgreesWithAPlainModelOverALongRunOfChanges) {
+  Group parent;
+  std::vector<std::unique_ptr<Group>> pool;
+  for (int i = 0; i < 7; ++i) pool.emplace_back(new Group);
+  std::vector<X3DNode*> model;
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    X3DNode* a = pool[next(7)].get();
+    X3DNode* b = pool[next(7)].get();
+    switch (next(4)) {
+      case 0:
+      case 1:
+        parent.addChild(a);
+        model.push_back(a);
+        break;
+      case 2: {
+        auto it = std::find(model.begin(), model.end(), a);
+        EXPECT_EQ(parent.removeChild(a), it != model.end());
+        if (it != model.end()) model.erase(it);
+        break;
+      }
+      default: {
+        const bool held = std::find(model.begin(), model.end(), a) != model.end();
+        EXPECT_EQ(parent.replaceChild(a, b), held);
+        if (held) std::replace(model.begin(), model.end(), a, b);
+        break;
+      }
+    }
+    ASSERT_EQ(parent.getChildren(), X3DNodeList(model.begin(), model.end())) << "step " << step;
+    for (const auto& node : pool)
+      ASSERT_EQ(node->getParentCount(),
+                static_cast<std::size_t>(std::count(model.begin(), model.end(), node.get())))
+          << "step " << step;
   }
 }
 

@@ -196,6 +196,48 @@ TEST(InlineLoader, AnInlineWithTwoParentsIsReadOnceAndItsContentShared) {
   }
 }
 
+// The content takes the Inline's slot: among a Collision's children in order,
+// and as its proxy (one node, or one Group around several), never the other.
+TEST(InlineLoader, ContentTakesTheSlotOfTheInlineAndACollisionKeepsItsProxy) {
+  auto inlineOf = [](const char* url) {
+    auto* node = new Inline;
+    node->setUrl(MFString{SFString(url)});
+    return node;
+  };
+  auto named = [](X3DNode* node, const char* name) {
+    node->setName(name);
+    return node;
+  };
+  Expansion expansion;
+  Scene* scene = new Scene;
+  scene->setFileName(fixture("main.x3d"));
+  auto* single = new Collision;
+  single->addChild(named(new Transform, "Before"));
+  single->addChild(inlineOf("sub/child.x3d"));
+  single->addChild(named(new Transform, "After"));
+  single->setProxy(inlineOf("sub/deeper/leaf.x3d"));
+  auto* several = new Collision;
+  several->addChild(named(new Transform, "Drawn"));
+  several->setProxy(inlineOf("sub/child.x3d"));
+  scene->addChild(single);
+  scene->addChild(several);
+  expansion.expand(scene);
+  EXPECT_TRUE(expansion.log().empty());
+
+  std::vector<std::string> children;
+  for (X3DNode* child : single->getChildren()) children.push_back(describe(child));
+  EXPECT_EQ(children, (std::vector<std::string>{"Transform#Before", "Transform#ChildA(Group#Shared)", "Transform#Leaf",
+                                                "Transform#ChildB(Group#Shared)", "Transform#After"}));
+  EXPECT_EQ(describe(single->getProxy()), "Transform#Leaf");
+  EXPECT_NE(single->getProxy(), *std::next(single->getChildren().begin(), 2)) << "each file read gives its own nodes";
+  EXPECT_EQ(describe(several), "Collision(Transform#Drawn Group(Transform#ChildA(Group#Shared) Transform#Leaf "
+                               "Transform#ChildB(Group#Shared)))");
+  EXPECT_EQ(several->getChildren().size(), 1u);
+  EXPECT_EQ(describe(several->getProxy()),
+            "Group(Transform#ChildA(Group#Shared) Transform#Leaf Transform#ChildB(Group#Shared))");
+  releaseGraph(scene);
+}
+
 TEST(InlineLoader, UrlsThatNameNoReadableSceneAreRemovedWithALogLine) {
   TempDir dir;
   ASSERT_TRUE(writeFile(dir.file("broken.x3d"), "<X3D><Scene><Group>"));
