@@ -128,7 +128,7 @@ public:
     std::size_t bound = nodes_.size();
     if (old->parents_.size() < bound)
       bound = static_cast<std::size_t>(
-          std::count(old->parents_.begin(), old->parents_.end(), static_cast<X3DAbstractNode*>(owner_)));
+          old->parents_.count(static_cast<const X3DAbstractNode*>(owner_)));
     Iterator it = nodes_.erase(start(), start());  // the same place, writable
     for (std::size_t steps = nodes_.size(); steps > 0 && static_cast<std::size_t>(count) < bound; --steps) {
       if (static_cast<const X3DAbstractNode*>(*it) == old) {
@@ -156,9 +156,7 @@ private:
   // node asked about tells most often, without a walk over a long slot, that
   // it is not held (a grouping node refusing duplicates asks at every add).
   bool listsOwner(const X3DAbstractNode* node) const {
-    for (const X3DAbstractNode* parent : node->parents_)
-      if (parent == owner_) return true;
-    return false;
+    return node->parents_.contains(static_cast<const X3DAbstractNode*>(owner_));
   }
 
   using Iterator = typename List::iterator;

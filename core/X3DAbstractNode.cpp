@@ -18,7 +18,7 @@ X3DAbstractNode::~X3DAbstractNode() {
   // Each parent drops this node from its slots and, through
   // removeParentFromChild, from parents_; a parent listed twice is asked twice.
   if (!parents_.empty()) {
-    std::vector<X3DAbstractNode*> parents = parents_;
+    const std::vector<X3DAbstractNode*> parents = parents_.toVector();
     for (X3DAbstractNode* parent : parents) parent->removeChild(this);
   }
   SFType::removeOneReference(type_);
@@ -59,7 +59,9 @@ bool X3DAbstractNode::replaceChild(X3DAbstractNode* const&, X3DAbstractNode* con
 }
 
 X3DAbstractNodeList X3DAbstractNode::getParentList() const {
-  return X3DAbstractNodeList(parents_.begin(), parents_.end());
+  X3DAbstractNodeList parents;
+  parents_.forEach([&parents](X3DAbstractNode* parent) { parents.push_back(parent); });
+  return parents;
 }
 
 void X3DAbstractNode::defineTypeName(const SFString& name, const SFString& component,
@@ -82,15 +84,11 @@ void X3DAbstractNode::removeParentFromChild(X3DAbstractNode* parent, X3DAbstract
 }
 
 void X3DAbstractNode::addParent(X3DAbstractNode* parent) {
-  if (parent) parents_.push_back(parent);
+  if (parent) parents_.add(parent);
 }
 
 bool X3DAbstractNode::removeParent(X3DAbstractNode* parent) {
-  if (!parent) return false;
-  auto it = std::find(parents_.begin(), parents_.end(), parent);
-  if (it == parents_.end()) return false;
-  parents_.erase(it);
-  return true;
+  return parent && parents_.remove(parent);
 }
 
 }  // namespace Vorlan

@@ -5,6 +5,7 @@
 #include <list>
 #include <vector>
 
+#include <vorlan/core/ParentList.h>
 #include <vorlan/core/SFString.h>
 #include <vorlan/core/SFType.h>
 
@@ -88,7 +89,7 @@ private:
 
   SFString name_;
   SFType* type_ = nullptr;
-  std::vector<X3DAbstractNode*> parents_;
+  ParentList parents_;
 };
 
 template <class Level>

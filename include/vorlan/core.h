@@ -21,6 +21,7 @@
 #include <vorlan/core/X3DAbstractNode.h>
 #include <vorlan/core/X3DFileElement.h>
 #include <vorlan/core/ChildSlot.h>
+#include <vorlan/core/ParentList.h>
 
 #include <vorlan/core/AbstractVisitor.h>
 #include <vorlan/core/GraphTraversal.h>
