@@ -42,6 +42,7 @@
 #include <vorlan/gl/nodes/Rendering/PointSet.h>
 
 #include <vorlan/gl/GLBuilder.h>
+#include <vorlan/gl/Renderer.h>
 #include <vorlan/gl/Updater.h>
 
 #endif
