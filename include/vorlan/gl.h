@@ -44,5 +44,6 @@
 #include <vorlan/gl/GLBuilder.h>
 #include <vorlan/gl/Renderer.h>
 #include <vorlan/gl/Updater.h>
+#include <vorlan/gl/SimpleX3DGLScene.h>
 
 #endif
