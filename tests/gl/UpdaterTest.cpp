@@ -294,41 +294,6 @@ bool writePlainJpeg(const std::string& path, unsigned char r, unsigned char g, u
   return image.saveAs(path.c_str(), 0.95f);
 }
 
-// Draws a GL graph of transforms and shapes as drawing it takes: transform
-// matrices multiplied on, the material set, the shape's texture bound while its
-// geometry draws.
-void drawGraph(X3DAbstractNode* node) {
-  if (auto* transform = dynamic_cast<GL::Transform*>(node)) {
-    glPushMatrix();
-    glMultMatrixf(transform->getTransformMatrix().data());
-    for (X3DAbstractNode* child : node->getChildList()) drawGraph(child);
-    glPopMatrix();
-    return;
-  }
-  auto* shape = dynamic_cast<GL::Shape*>(node);
-  if (!shape) {
-    for (X3DAbstractNode* child : node->getChildList()) drawGraph(child);
-    return;
-  }
-  auto* appearance = static_cast<GL::Appearance*>(shape->getAppearance());
-  if (auto* material = static_cast<GL::Material*>(appearance->getMaterial())) {
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, material->getDiffuseColor().data());
-    glMaterialfv(GL_FRONT, GL_AMBIENT, material->getAmbientColor().data());
-  }
-  if (shape->hasLoadedTexture()) {
-    auto* texture = static_cast<GL::ImageTexture*>(appearance->getTexture());
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture->getTexName());
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glMatrixMode(GL_TEXTURE);
-    glLoadMatrixf(texture->getTextureTransform());
-    glMatrixMode(GL_MODELVIEW);
-  }
-  static_cast<GL::X3DGeometryNode*>(shape->getGeometry())->draw();
-  glDisable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, 0);
-}
-
 TEST_F(UpdaterFiles, ThePictureFollowsChangesOfMaterialTransformCoordinatesAndTexture) {
   GLContext context(64, 64);
   VORLAN_REQUIRE_GL_CONTEXT(context);
@@ -375,7 +340,7 @@ TEST_F(UpdaterFiles, ThePictureFollowsChangesOfMaterialTransformCoordinatesAndTe
     step.apply(graphs.x3d);
     updater.update(graphs.gl);
     setLitCamera(context);
-    drawGraph(graphs.gl);
+    GL::Renderer::getInstance()->render(graphs.gl);
     const Pixel inside = context.pixel(step.x, step.y), outside = context.pixel(step.outsideX, step.outsideY);
     EXPECT_TRUE(near(inside, step.r, step.g, step.b, 16)) << describe(inside);
     EXPECT_TRUE(near(outside, 0, 0, 0)) << describe(outside);
