@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include <vorlan/core/NodeSet.h>
 #include <vorlan/core/X3DOfstream.h>
+#include <vorlan/core/internal/NodeMap.h>
 #include <vorlan/mesh/nodes/internal/SlotTable.h>
 #include <vorlan/mesh/structure/TemplateMesh.h>
 #include <vorlan/mesh/structure/TemplateVertex.h>
@@ -63,7 +63,7 @@ TemplateVertex<MD, VD, ED, FD>::TemplateVertex(const TemplateVertex& other)
     // The faces of the source's meshes are not the copy's.
     templates::forEachPerFaceData(vertex, [](auto& data) { data.clearFaces(); });
   }
-  std::unordered_map<const SFEdge*, SFEdge*> views;
+  internal::NodeMap<SFEdge*> views;
   views.reserve(2 * other.blocks_.size());
   blocks_.reserve(other.blocks_.size());
   edges_.reserve(other.blocks_.size());
@@ -73,15 +73,15 @@ TemplateVertex<MD, VD, ED, FD>::TemplateVertex(const TemplateVertex& other)
     block->record.data = source->record.data;
     blocks_.push_back(block);
     edges_.push_back(&block->direct);
-    views.emplace(&source->direct, &block->direct);
-    views.emplace(&source->indirect, &block->indirect);
+    views.set(&source->direct, &block->direct);
+    views.set(&source->indirect, &block->indirect);
   }
   // The vertices' edge lists in the source's order.
   for (std::size_t i = 0; i < byIndex_.size(); ++i) {
     const typename SFVertex::EdgeList& sourceEdges = other.byIndex_[i]->edges_;
     typename SFVertex::EdgeList& edges = byIndex_[i]->edges_;
     edges.reserve(sourceEdges.size());
-    for (SFEdge* view : sourceEdges) edges.push_back(views.at(view));
+    for (SFEdge* view : sourceEdges) edges.push_back(*views.find(view));
   }
 }
 
