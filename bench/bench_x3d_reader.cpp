@@ -1,10 +1,24 @@
 // Reading X3D files: load (validation off, then on) against a bare SAX2 parse
-// of the same file with an empty handler, on two generated files: one large
-// IndexedFaceSet and many small Transform/Shape nodes. Peak memory is measured
-// in fresh child processes (VmHWM): run with --benchmark_filter=Peak.
+// of the same file with an empty handler and the reader's features, on four
+// generated files: one large IndexedFaceSet (about 70 MB), 20,000 small
+// Transform/Shape nodes (about 4 MB), 20,000 small IndexedFaceSets and one
+// shared Shape under 19,999 USEs.
+//
+// BM_BareSaxParse and BM_Load repeat in this process. BM_FreshProcess runs each
+// operation once in a fresh child process, as a program that opens one file
+// does, seven times in turn, and reports the medians: the time of the parse or
+// of the first load (the loader made beforehand, outside the time), and the
+// whole process's peak memory (VmHWM) after it. bare_lean is the same bare parse
+// by the parser's well-formedness scanner, which the reader uses for documents
+// without declarations of their own. BM_Refusal loads hostile files of entity
+// and attribute-default amplification, which the reader refuses.
+//
+//   vorlan_bench_x3d_reader --benchmark_filter=FreshProcess|Refusal
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +26,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +40,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <vorlan/core/MemReleaser.h>
-#include <vorlan/core/TypedEntry.h>
+#include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d.h>
 
 #include "BenchFiles.h"
@@ -35,44 +51,114 @@ using namespace Vorlan;
 
 namespace {
 
-// The shape and geometry elements, whatever the standard creators define.
-class ShapeElements : public X3D::X3DComponentCreator {
-public:
-  ShapeElements() {
-    defineComponentName("Shape", "X3D");
-    define(makeTypedEntry<X3D::Appearance>());
-    define(makeTypedEntry<X3D::Material>());
-    define(makeTypedEntry<X3D::Shape>());
+const char* const header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X3D>\n<Scene>\n";
+const char* const footer = "</Scene>\n</X3D>\n";
+
+// 20,000 small IndexedFaceSets (cubes of 8 points, 6 faces): 100,000 elements
+// (about 8 MB).
+void writeFaceSets(std::ofstream& out) {
+  out << header;
+  char buffer[64];
+  for (int i = 0; i < 20000; ++i) {
+    const double x = (i % 100) * 1.5, y = (i / 100) * 1.5;
+    out << "<Transform translation=\"" << x << ' ' << y << " 0\">\n <Shape>\n"
+        << "  <Appearance><Material diffuseColor=\"0." << i % 10 << " 0.5 0.5\"/></Appearance>\n"
+        << "  <IndexedFaceSet coordIndex=\"0 1 2 3 -1 4 5 6 7 -1 0 1 5 4 -1 "
+           "2 3 7 6 -1 0 3 7 4 -1 1 2 6 5 -1\">\n   <Coordinate point=\"";
+    for (int k = 0; k < 8; ++k) {
+      int len = std::snprintf(buffer, sizeof buffer, "%.2f %.2f %.2f ", (k & 1) * 1.0 + x * 0.01,
+                              ((k >> 1) & 1) * 1.0, (k >> 2) * 1.0);
+      out.write(buffer, len);
+    }
+    out << "\"/>\n  </IndexedFaceSet>\n </Shape>\n</Transform>\n";
   }
-};
-class Geometry3DElements : public X3D::X3DComponentCreator {
-public:
-  Geometry3DElements() {
-    defineComponentName("Geometry3D", "X3D");
-    define(makeTypedEntry<X3D::Box>());
-    define(makeTypedEntry<X3D::IndexedFaceSet>());
-  }
+  out << footer;
+}
+
+// One DEF Shape shared by 19,999 USEs, each under a Transform of its own.
+void writeUses(std::ofstream& out) {
+  out << header
+      << "<Transform DEF=\"U0\">\n <Shape DEF=\"S\">\n  <Appearance><Material diffuseColor=\"0.8 "
+         "0.2 0.2\"/></Appearance>\n  <Box size=\"1 2 0.5\"/>\n </Shape>\n</Transform>\n";
+  for (int i = 1; i < 20000; ++i)
+    out << "<Transform DEF=\"U" << i << "\" translation=\"" << i % 100 << ".5 " << i / 100
+        << ".25 -3.75\" rotation=\"0 1 0 0." << i % 10 << "\" scale=\"1 1." << i % 7
+        << " 1\">\n <Shape USE=\"S\"/>\n</Transform>\n";
+  out << footer;
+}
+
+// One internal entity of 50,000 characters used 20,000 times in one attribute
+// value (about 110 KB): a load that expanded it would hold 1 GB at once.
+void writeEntityAmplification(std::ofstream& out) {
+  out << "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ENTITY e \"" << std::string(50000, 'x')
+      << "\">\n]>\n<X3D><Scene><Group DEF=\"";
+  for (int i = 0; i < 20000; ++i) out << "&e;";
+  out << "\"/></Scene></X3D>\n";
+}
+
+// A default of 50,000 characters for Group's DEF taken by 20,000 Groups (about
+// 210 KB): a load that kept the names would hold 1 GB.
+void writeDefaultsAmplification(std::ofstream& out) {
+  out << "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ATTLIST Group DEF CDATA \""
+      << std::string(50000, 'd') << "\">\n]>\n<X3D><Scene>";
+  for (int i = 0; i < 20000; ++i) out << "<Group/>";
+  out << "</Scene></X3D>\n";
+}
+
+// The files measured: the mesh and the shapes are shared with the other
+// benchmarks (BenchFiles.h), the rest are made here.
+struct FileKind {
+  const char* name;
+  void (*write)(std::ofstream&);  // null: a shared file
 };
 
-std::unique_ptr<X3D::Loader> makeLoader() {
-  auto loader = std::make_unique<X3D::Loader>();
-  loader->setComponentCreator(new ShapeElements);
-  loader->setComponentCreator(new Geometry3DElements);
-  return loader;
+const FileKind kinds[] = {
+    {"mesh", nullptr},
+    {"shapes", nullptr},
+    {"facesets", writeFaceSets},
+    {"uses", writeUses},
+    {"entities", writeEntityAmplification},
+    {"defaults", writeDefaultsAmplification},
+};
+constexpr int firstHostile = 4;
+
+// The file of a kind, made on first use.
+const std::string& fileOf(int kind) {
+  if (kind == 0) return vorlan_bench::meshFile();
+  if (kind == 1) return vorlan_bench::manyNodesFile();
+  static std::vector<std::string> made(std::size(kinds));
+  std::string& path = made[static_cast<std::size_t>(kind)];
+  if (path.empty()) {
+    path = vorlan_bench::benchDirectory() + "/" + kinds[kind].name + ".x3d";
+    std::ofstream out(path);
+    kinds[kind].write(out);
+  }
+  return path;
+}
+
+double fileMegabytes(const std::string& file) {
+  struct stat info;
+  return stat(file.c_str(), &info) == 0 ? info.st_size / 1e6 : 0;
 }
 
 // A SAX2 parse with the reader's features and an empty handler.
-void bareParse(const std::string& file) {
-  static bool initialized = (xercesc::XMLPlatformUtils::Initialize(), true);
-  (void)initialized;
+void bareParse(const std::string& file, bool lean = false) {
   std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
   parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
   parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
   parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+  if (lean)
+    parser->setProperty(xercesc::XMLUni::fgXercesScannerName,
+                        const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
   xercesc::DefaultHandler handler;
   parser->setContentHandler(&handler);
   parser->setErrorHandler(&handler);
   parser->parse(file.c_str());
+}
+
+void initializeParser() {
+  static bool initialized = (xercesc::XMLPlatformUtils::Initialize(), true);
+  (void)initialized;
 }
 
 X3D::Scene* load(X3D::Loader& loader, const std::string& file, bool validation) {
@@ -84,26 +170,27 @@ X3D::Scene* load(X3D::Loader& loader, const std::string& file, bool validation) 
   return scene;
 }
 
-std::string fileOf(int which) { return which == 0 ? vorlan_bench::meshFile() : vorlan_bench::manyNodesFile(); }
-
 void BM_BareSaxParse(benchmark::State& state) {
-  const std::string file = fileOf(static_cast<int>(state.range(0)));
+  initializeParser();
+  const std::string& file = fileOf(static_cast<int>(state.range(0)));
   for (auto _ : state) bareParse(file);
+  state.SetLabel(kinds[state.range(0)].name);
 }
 
 void BM_Load(benchmark::State& state) {
-  const std::string file = fileOf(static_cast<int>(state.range(0)));
+  const std::string& file = fileOf(static_cast<int>(state.range(0)));
   const bool validation = state.range(1) != 0;
-  auto loader = makeLoader();
+  X3D::Loader loader;
   for (auto _ : state) {
-    X3D::Scene* scene = load(*loader, file, validation);
+    X3D::Scene* scene = load(loader, file, validation);
     state.PauseTiming();  // the release is no part of reading
     MemReleaser::getInstance()->release(scene, false);
     state.ResumeTiming();
   }
+  state.SetLabel(kinds[state.range(0)].name);
 }
 
-// --- peak memory in a fresh process ---
+// --- one operation in a fresh process ---
 
 long peakKilobytes() {
   std::ifstream status("/proc/self/status");
@@ -112,60 +199,127 @@ long peakKilobytes() {
   return -1;
 }
 
-// Runs this program as "--peak MODE FILE" and returns the child's VmHWM in kB.
-long childPeak(const char* mode, const std::string& file) {
-  std::string pipePath = vorlan_bench::benchDirectory() + "/peak.txt";
-  std::string self = "/proc/self/exe";
-  char* argv[] = {self.data(), const_cast<char*>("--peak"), const_cast<char*>(mode),
-                  const_cast<char*>(file.c_str()), pipePath.data(), nullptr};
-  pid_t pid;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(pipePath);
-  long kb = -1;
-  in >> kb;
-  return kb;
+double milliseconds(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
-void BM_PeakMemory(benchmark::State& state) {
-  const std::string file = fileOf(static_cast<int>(state.range(0)));
-  long bare = 0, off = 0, on = 0;
-  for (auto _ : state) {
-    bare = childPeak("bare", file);
-    off = childPeak("load", file);
-    on = childPeak("validate", file);
+struct ChildResult {
+  double ms = -1;
+  double megabytes = -1;
+  bool loaded = false;
+};
+
+// Runs this program as "--child MODE FILE OUT" and reads what the child wrote.
+ChildResult runChild(const char* mode, const std::string& file) {
+  std::string out = vorlan_bench::benchDirectory() + "/child.txt";
+  std::remove(out.c_str());
+  std::string self = "/proc/self/exe";
+  char* argv[] = {self.data(), const_cast<char*>("--child"), const_cast<char*>(mode),
+                  const_cast<char*>(file.c_str()), out.data(), nullptr};
+  pid_t pid;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ) != 0) return {};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(out);
+  ChildResult result;
+  long kb = -1;
+  int loaded = 0;
+  if (in >> result.ms >> kb >> loaded) {
+    result.megabytes = kb / 1024.0;
+    result.loaded = loaded != 0;
   }
-  state.counters["bare_MB"] = bare / 1024.0;
-  state.counters["load_MB"] = off / 1024.0;
-  state.counters["load_validated_MB"] = on / 1024.0;
-  state.counters["load_to_bare"] = bare > 0 ? static_cast<double>(off) / bare : 0;
+  return result;
+}
+
+// The child's side: one operation, timed, then the whole process's peak
+// (measured before anything is released).
+int child(const std::string& mode, const std::string& file, const std::string& out) {
+  double ms = 0;
+  bool loaded = true;
+  if (mode == "bare" || mode == "bare_lean") {
+    initializeParser();
+    const auto start = std::chrono::steady_clock::now();
+    bareParse(file, mode == "bare_lean");
+    ms = milliseconds(start);
+  } else {
+    X3D::Loader loader;
+    const auto start = std::chrono::steady_clock::now();
+    X3D::Scene* scene = loader.load(file.c_str(), mode == "validated");
+    ms = milliseconds(start);
+    loaded = scene != nullptr;
+    std::ofstream(out) << ms << " " << peakKilobytes() << " " << loaded << "\n";
+    if (scene) MemReleaser::getInstance()->release(scene, false);
+    return 0;
+  }
+  std::ofstream(out) << ms << " " << peakKilobytes() << " " << loaded << "\n";
+  return 0;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_FreshProcess(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string& file = fileOf(kind);
+  const char* modes[] = {"bare", "bare_lean", "load", "validated"};
+  constexpr int rounds = 7;
+  std::vector<double> ms[4], megabytes[4], loadRatio, validatedRatio;
+  for (auto _ : state) {
+    for (int round = 0; round < rounds; ++round) {
+      ChildResult results[4];
+      for (int m = 0; m < 4; ++m) {
+        results[m] = runChild(modes[m], file);
+        ms[m].push_back(results[m].ms);
+        megabytes[m].push_back(results[m].megabytes);
+      }
+      // Ratios of each round's own pair: the machine's pace changes between rounds.
+      loadRatio.push_back(results[2].ms / results[0].ms);
+      validatedRatio.push_back(results[3].ms / results[0].ms);
+    }
+  }
+  state.counters["file_MB"] = fileMegabytes(file);
+  for (int m = 0; m < 4; ++m) {
+    state.counters[std::string(modes[m]) + "_ms"] = median(ms[m]);
+    state.counters[std::string(modes[m]) + "_MB"] = median(megabytes[m]);
+  }
+  state.counters["load_to_bare"] = median(loadRatio);
+  state.counters["validated_to_bare"] = median(validatedRatio);
+  state.counters["peak_to_bare"] = median(megabytes[2]) / median(megabytes[0]);
+  state.counters["peak_to_bare_lean"] = median(megabytes[2]) / median(megabytes[1]);
+  state.SetLabel(kinds[kind].name);
+}
+
+void BM_Refusal(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string& file = fileOf(kind);
+  ChildResult result;
+  for (auto _ : state) result = runChild("load", file);
+  state.counters["file_MB"] = fileMegabytes(file);
+  state.counters["load_ms"] = result.ms;
+  state.counters["load_MB"] = result.megabytes;
+  state.counters["refused"] = result.loaded ? 0 : 1;
+  state.SetLabel(kinds[kind].name);
 }
 
 }  // namespace
 
-// range(0): 0 the large mesh, 1 the many nodes; range(1): validation.
-BENCHMARK(BM_BareSaxParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+// range(0): the file (0 mesh, 1 shapes, 2 face sets, 3 uses); range(1): validation.
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshProcess)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refusal)->DenseRange(firstHostile, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::strcmp(argv[1], "--peak") == 0) {
-    const std::string mode = argv[2], file = argv[3];
-    if (mode == "bare") {
-      bareParse(file);
-    } else {
-      auto loader = makeLoader();
-      X3D::Scene* scene = loader->load(file.c_str(), mode == "validate");
-      if (!scene) return 1;
-      // The peak counts the loaded graph: it is measured before the release.
-      std::ofstream(argv[4]) << peakKilobytes() << "\n";
-      MemReleaser::getInstance()->release(scene, false);
-      return 0;
-    }
-    std::ofstream(argv[4]) << peakKilobytes() << "\n";
-    return 0;
+  // The log (the validator's report among it) goes with the files.
+  if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+    cx3d.setPath(SFString(argv[3]).getPath().c_str());
+    return child(argv[2], argv[3], argv[4]);
   }
+  cx3d.setPath(vorlan_bench::benchDirectory().c_str());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

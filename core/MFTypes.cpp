@@ -30,35 +30,29 @@ struct Text {
   }
 };
 
-// The number of numbers in a text, counted in full for short texts and
-// extrapolated from the first part for long ones; enough to reserve a list.
-std::size_t expectedNumbers(const Text& text) {
-  constexpr std::size_t sampleSize = 1 << 16;
-  const std::size_t size = static_cast<std::size_t>(text.e - text.p);
-  const std::size_t sample = size < sampleSize ? size : sampleSize;
+// The number of numbers in a text (each run of non-separators is one), so that
+// a list is reserved once at its final size: no growth and no trimming copy,
+// whose transient copies would double the memory of a large list.
+std::size_t countNumbers(const Text& text) {
   std::size_t count = 0;
   bool inNumber = false;
-  for (const char* p = text.p; p != text.p + sample; ++p) {
+  for (const char* p = text.p; p != text.e; ++p) {
     const bool separator = internal::isSeparator(*p);
     count += !separator && !inNumber;
     inNumber = !separator;
   }
-  if (sample == size) return count;
-  return static_cast<std::size_t>(double(count) * (double(size) / double(sample)) * 1.02) + 16;
+  return count;
 }
 
-// Reserves for the numbers of a text; returns the text.
+// Reserves for the elements of a text, numbersPerElement numbers each (a last
+// one may be short), and `spare` elements more; returns the text.
 template <class List>
-Text reserved(List& list, const SFString& source, std::size_t numbersPerElement) {
+Text reserved(List& list, const SFString& source, std::size_t numbersPerElement,
+              std::size_t spare = 0) {
   Text text(source);
-  list.reserve(expectedNumbers(text) / numbersPerElement + 1);
+  const std::size_t numbers = countNumbers(text);
+  if (numbers > 0) list.reserve((numbers + numbersPerElement - 1) / numbersPerElement + spare);
   return text;
-}
-
-// A list reserved on an estimate gives back what it did not use, when that is much.
-template <class List>
-void trim(List& list) {
-  if (list.capacity() - list.size() > list.size() / 4 + 64) list.shrink_to_fit();
 }
 
 // Appends one element of N components per group of N numbers.
@@ -70,7 +64,6 @@ void readTuples(List& list, const SFString& source, Make make) {
     for (int k = 0; k < N; ++k) c[k] = text.real<T>();
     list.push_back(make(c));
   }
-  trim(list);
 }
 
 template <class T, class List>
@@ -81,7 +74,6 @@ void readNumbers(List& list, const SFString& source) {
     text.p = skipSeparators(scanReal(text.p, text.e, value), text.e);
     list.push_back(value);
   }
-  trim(list);
 }
 
 bool isTrue(const char* p, const char* e) {
@@ -108,13 +100,13 @@ MFBool::MFBool(const SFString& source) {
 }
 
 MFInt32::MFInt32(const SFString& source) {
-  Text text = reserved(*this, source, 1);
+  // Room for the closing -1 that index lists may get.
+  Text text = reserved(*this, source, 1, 1);
   while (!text.end()) {
     int value;
     text.p = skipSeparators(scanInt(text.p, text.e, value), text.e);
     push_back(value);
   }
-  trim(*this);
 }
 
 MFFloat::MFFloat(const SFString& source) { readNumbers<float>(*this, source); }

@@ -1,6 +1,7 @@
 #include <vorlan/core/ProcessHistory.h>
 
 #include <iostream>
+#include <string>
 
 #include <vorlan/core/FieldText.h>
 
@@ -13,9 +14,18 @@ SFString twoDigits(int value) {
   return text.size() == 1 ? SFString("0" + text) : text;
 }
 
+// The year fills its four positions (zeros after any sign), so that a date
+// read from any text is written back in the layout loadTime reads.
+SFString fourDigits(int value) {
+  SFString digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  const SFString::size_type width = value < 0 ? 3 : 4;
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return value < 0 ? SFString("-" + digits) : digits;
+}
+
 SFString dateText(const std::tm& time) {
   return twoDigits(time.tm_mon + 1) + "-" + twoDigits(time.tm_mday + 1) + "-" +
-         twoDigits(time.tm_year + 1900) + " " + twoDigits(time.tm_hour) + ":" +
+         fourDigits(time.tm_year + 1900) + " " + twoDigits(time.tm_hour) + ":" +
          twoDigits(time.tm_min) + ":" + twoDigits(time.tm_sec);
 }
 

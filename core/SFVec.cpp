@@ -1,9 +1,11 @@
 #include <vorlan/core/SFVec.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <system_error>
 
 #include <locale.h>
 #include <stdlib.h>
@@ -59,6 +61,15 @@ bool extractOne(const char*& p, const char* end, T& value) {
   }
   const std::size_t length = static_cast<std::size_t>(p - start);
   if (length == 0) return false;
+  // A token that converts whole and in range converts at once: from_chars and
+  // strto* both round correctly, so they agree; the rest goes the long way.
+  T fast;
+  const char* digits = *start == '+' ? start + 1 : start;
+  const auto result = std::from_chars(digits, p, fast);
+  if (result.ec == std::errc() && result.ptr == p) {
+    value = fast;
+    return true;
+  }
   char small[64];
   std::string large;
   char* copy = small;

@@ -29,6 +29,9 @@ public:
     if (!instance_) instance_ = new T;
     return instance_;
   }
+  /// The instance if there is one, else null; never creates it (for code
+  /// that only needs to tidy an existing state, such as a destructor).
+  static T* findInstance() { return instance_; }
   /// Deletes the instance; the next getInstance creates a fresh one.
   static void removeInstance() {
     T* old = instance_;

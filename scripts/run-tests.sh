@@ -26,6 +26,8 @@ echo "== reader fuzzer: build and replay of the seed corpus =="
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DVORLAN_FUZZ=ON -DVORLAN_BUILD_TESTS=OFF -DVORLAN_BUILD_BENCHMARKS=OFF -DVORLAN_BUILD_EXAMPLES=OFF
 cmake --build build-fuzz -j "$jobs" --target vorlan_reader_fuzzer
-# Each seed runs once (no fuzzing); any crash, leak or sanitizer report fails.
-(cd build-fuzz && ./fuzz/vorlan_reader_fuzzer -timeout=60 ../tests/data/reader/*)
+# Each seed runs once (no fuzzing); any crash, leak, sanitizer report or broken
+# round trip fails. Hostile seeds too large for the repository are generated.
+bash fuzz/make-seeds.sh build-fuzz/seeds
+(cd build-fuzz && ./fuzz/vorlan_reader_fuzzer -timeout=60 ../tests/data/reader/* seeds/*)
 echo "== all tests passed in both builds; the fuzzer replayed its seeds =="

@@ -41,8 +41,10 @@
 // The table is built on first use and never destroyed (`*new`): a node that is
 // destroyed while the program exits still asks its parents' tables to drop it.
 
+#include <cstddef>
 #include <initializer_list>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <vorlan/core/ChildSlot.h>
@@ -60,6 +62,32 @@ void reportRefused(const char* prefix, const char* className, const char* operat
 void reportNotHeld(const char* className, const X3DAbstractNode* node);
 
 }  // namespace slotText
+
+/// The classes met last by one slot's match, by the address of their type
+/// information (one address per class): whether each is accepted. A slot meets
+/// few classes; the oldest entry makes room for a new one.
+class SlotMatchCache {
+public:
+  struct Entry {
+    const std::type_info* type = nullptr;
+    bool accepted = false;
+  };
+  /// The entry of a class, or null.
+  const Entry* find(const std::type_info* type) const {
+    for (const Entry& entry : entries_)
+      if (entry.type == type) return &entry;
+    return nullptr;
+  }
+  void add(const std::type_info* type, bool accepted) {
+    entries_[next_] = Entry{type, accepted};
+    next_ = (next_ + 1) % size;
+  }
+
+private:
+  static constexpr std::size_t size = 8;
+  Entry entries_[size];
+  std::size_t next_ = 0;
+};
 
 /// The child slots of class Owner, whose scene graph's root class is Node (see
 /// the head of this file).
@@ -179,8 +207,17 @@ private:
   static Node* matchFirst(X3DAbstractNode* node) {
     static_assert((std::is_base_of<Node, Accepted>::value && ...),
                   "a slot accepts node classes of its scene graph");
+    if (!node) return nullptr;
+    // Whether a class is accepted is learnt once per class: the casts walk the
+    // class's whole hierarchy, and a file holds few classes and many nodes. A
+    // node of an accepted class is a Node, whose X3DAbstractNode is its only one.
+    static SlotMatchCache cache;
+    const std::type_info* type = &typeid(*node);
+    if (const SlotMatchCache::Entry* entry = cache.find(type))
+      return entry->accepted ? static_cast<Node*>(node) : nullptr;
     Node* match = nullptr;
     (void)((match = dynamic_cast<Accepted*>(node)) || ...);
+    cache.add(type, match != nullptr);
     return match;
   }
 

@@ -42,5 +42,6 @@
 #include <vorlan/gl/nodes/Rendering/PointSet.h>
 
 #include <vorlan/gl/GLBuilder.h>
+#include <vorlan/gl/Renderer.h>
 
 #endif

@@ -106,6 +106,24 @@ TEST(ProcessHistory, ShortAndNonNumericDatesReadMissingFieldsAsZero) {
   }
 }
 
+// Whatever a file's date text held, the date written for it reads back to the
+// same time: the year keeps its four positions.
+TEST(ProcessHistory, DatesOfAnyTextAreWrittenInTheLayout) {
+  const char* texts[] = {"ab-cd-nd mX3DMaterore", "12-21-5 09:05:03", "12-21-0999 09:05:03",
+                         "12-21--5 09:05:03", "12-21--999 09:05:03", "99-99-9999 99:99:99",
+                         "-9--9-0000 -9:-9:-9"};
+  const char* written[] = {"00-00-0000 03:00:00", "12-21-0005 05:03:00", "12-21-0999 09:05:03",
+                           "12-21--005 00:00:00", "12-21--999 09:05:03", "99-99-9999 99:99:99",
+                           "-9--9-0000 -9:-9:-9"};
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    StdoutCapture out;
+    const SFString once = dateOf(ProcessHistory::loadTime(texts[i]));
+    EXPECT_EQ(once, written[i]) << texts[i];
+    EXPECT_EQ(once.size(), 19u) << texts[i];
+    EXPECT_EQ(dateOf(ProcessHistory::loadTime(once)), once) << texts[i];
+  }
+}
+
 TEST(ProcessHistory, EntriesKeepTheirOrderAndCopiesAreIndependent) {
   ProcessHistory history;
   history.addEntry("X3D::CoordMerger", makeTime(2026, 3, 4, 5, 6, 7));

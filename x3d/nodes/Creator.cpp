@@ -76,7 +76,7 @@ void Creator::reset() { releaseAll(); }
 
 void Creator::enterNames(const X3DComponentCreator* componentCreator) {
   for (const auto& entry : componentCreator->table_)
-    if (entry.second) table_[entry.first] = entry.second.get();
+    if (entry.second) table_[entry.first] = Entry{entry.second.get(), nullptr};
 }
 
 void Creator::rebuildTable() {
@@ -136,9 +136,13 @@ X3DNode* Creator::createFromName(const SFString& name) const {
     cx3d << "warning: " << name << " node not implemented!" << std::endl;
     return nullptr;
   }
-  X3DAbstractNode* created = it->second->create();
+  const Entry& entry = it->second;
+  X3DAbstractNode* created = entry.function->create();
+  if (!created) return nullptr;
+  if (&typeid(*created) == entry.x3dClass) return static_cast<X3DNode*>(created);
   X3DNode* node = dynamic_cast<X3DNode*>(created);
-  if (created && !node) {
+  if (node) entry.x3dClass = &typeid(*created);
+  if (!node) {
     // A creator may define a type of another scene graph (define warns about it).
     cx3d << "Creator::createFromName: the node created for " << name << " is not an X3D node!"
          << std::endl;

@@ -4,6 +4,8 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -90,7 +92,14 @@ private:
   void release(X3DComponentCreator* componentCreator);
   void releaseAll();
 
-  CreationDict table_;  // borrowed from the held creators
+  // A name's function (borrowed from a held creator) and the class of the last
+  // node it made, known to be an X3D node: most names make one class only, whose
+  // nodes then need no run-time check.
+  struct Entry {
+    CreationFunction* function;
+    mutable const std::type_info* x3dClass;
+  };
+  std::unordered_map<SFString, Entry> table_;
   std::list<X3DComponentCreator*> held_;
   std::vector<X3DComponentCreator*> setOrder_;  // the held creators, the last set last
 };

@@ -1,6 +1,7 @@
 #include <vorlan/x3d/processors/FileValidator.h>
 
 #include <charconv>
+#include <cstring>
 #include <string>
 
 #include <vorlan/core/GraphTraversal.h>
@@ -47,11 +48,20 @@ namespace {
 // One report line per node: built in place and written at once, since a scene
 // may have hundreds of thousands of them.
 void reportNode(FileValidatorStateVariables* state, const X3DAbstractNode* node) {
-  static std::string line;
-  char number[16];
-  char* end = std::to_chars(number, number + sizeof number, state->getNode()).ptr;
-  line.assign("node ").append(number, static_cast<std::size_t>(end - number)).append(1, ' ').append(node->getTypeName()).append(1, '\n');
-  cx3d.write(line.data(), static_cast<std::streamsize>(line.size()));
+  const SFString& type = node->getTypeName();
+  char line[128] = "node ";
+  char* end = std::to_chars(line + 5, line + 24, state->getNode()).ptr;
+  *end++ = ' ';
+  const std::size_t room = sizeof line - static_cast<std::size_t>(end - line) - 1;
+  if (type.size() > room) {
+    cx3d.write(line, end - line);
+    cx3d << type << '\n';
+    return;
+  }
+  std::memcpy(end, type.data(), type.size());
+  end += type.size();
+  *end++ = '\n';
+  cx3d.write(line, end - line);
 }
 
 }  // namespace
@@ -68,7 +78,12 @@ void FileValidatorCoreVisitor::enterX3DNode(X3DAbstractNode* node) {
 }
 
 bool FileValidatorCoreVisitor::walkOnX3DNode(X3DAbstractNode*, X3DAbstractNode* child) {
-  return FileValidatorStateVariables::getInstance()->firstVisit(child);
+  FileValidatorStateVariables* state = FileValidatorStateVariables::getInstance();
+  // A child with one parent is met once, from its parent, which is entered
+  // once: only shared children need marking. The root is marked from the start,
+  // so that a cycle back to it ends.
+  if (child->getParentCount() == 1 && !state->wasVisited(child)) return true;
+  return state->firstVisit(child);
 }
 
 FileValidatorGeometry3DVisitor::FileValidatorGeometry3DVisitor() {

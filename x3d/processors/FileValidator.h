@@ -52,6 +52,8 @@ public:
   /// Whether the node is met for the first time in this validation (it is then
   /// marked as visited).
   bool firstVisit(const X3DAbstractNode* node) { return visited_.insert(node); }
+  /// Whether the node was marked as visited in this validation.
+  bool wasVisited(const X3DAbstractNode* node) const { return visited_.contains(node); }
   /// Ends a validation (forgets the visited nodes).
   void end() { visited_.clear(); }
 

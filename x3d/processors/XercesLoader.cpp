@@ -1,6 +1,8 @@
 #include <vorlan/x3d/processors/XercesLoader.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <new>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
+#include <vorlan/x3d/processors/internal/DeferredLog.h>
 #include <vorlan/x3d/processors/internal/ParseArena.h>
 #include <vorlan/x3d/processors/internal/SAX2X3DHandler.h>
 #include <vorlan/x3d/processors/internal/WorkingDirectory.h>
@@ -37,6 +40,17 @@ using xercesc::XMLUni;
 // Entity expansions a document may make. X3D files hardly use entities of their
 // own; the bound keeps an expansion bomb short (each expansion costs a reader).
 constexpr XMLSize_t entityExpansionLimit = 10000;
+
+// Expansion never makes a small file cost more than a large one.
+constexpr std::size_t expansionBudget = XercesLoader::expansionBudget;
+
+// No expansion adds more text than the longest entity holds (nested references
+// are expansions of their own), so this many expansions stay within the budget.
+XMLSize_t expansionLimitFor(std::size_t longestEntity) {
+  if (longestEntity == 0) return entityExpansionLimit;
+  const std::size_t limit = std::max<std::size_t>(1, expansionBudget / longestEntity);
+  return static_cast<XMLSize_t>(std::min<std::size_t>(limit, entityExpansionLimit));
+}
 
 /// Reads a local file by its name, opened anew for each stream; never a URL.
 class LocalFileStream : public xercesc::BinInputStream {
@@ -139,10 +153,12 @@ public:
     reader.setFeature(XMLUni::fgXercesLoadSchema, false);
   }
 
-  // Whether the document carries element declarations of its own (its internal
-  // DTD subset): a grammar to validate against. Reads the prolog only.
-  bool carriesGrammar(xercesc::SAX2XMLReader& reader, const xercesc::InputSource& source) {
+  // Reads the prolog only (the handler records it) and sets the bounds of
+  // expansion the document's own declarations allow.
+  const SAX2X3DHandler::Prolog& prescan(xercesc::SAX2XMLReader& reader,
+                                        const xercesc::InputSource& source) {
     setValidation(reader, false);
+    security->setEntityExpansionLimit(entityExpansionLimit);
     handler.setPrescan(true);
     try {
       xercesc::XMLPScanToken token;
@@ -152,25 +168,76 @@ public:
       throw;
     }
     handler.setPrescan(false);
-    return handler.getElementDeclarationCount() > 0;
+    const SAX2X3DHandler::Prolog& prolog = handler.getProlog();
+    security->setEntityExpansionLimit(expansionLimitFor(prolog.longestEntity));
+    handler.setDefaultsBudget(expansionBudget);
+    return prolog;
   }
 
-  // Parses the file; false when no parser could be made or an exception left
-  // the parse.
-  bool parse(const std::string& file, bool validation) {
-    Parser parser;
-    if (!makeParser(parser)) return false;
+  // One parse of the file with the handler; false (with the message) when an
+  // exception left it.
+  bool parseWith(xercesc::SAX2XMLReader& reader, const xercesc::InputSource& source,
+                 const SFString& name) {
     try {
-      LocalFileSource source(file);
-      setValidation(*parser.reader, validation && carriesGrammar(*parser.reader, source));
-      parser.reader->parse(source);
+      reader.parse(source);
       return true;
     } catch (const xercesText::TranscodeError&) {
       cx3d << "XercesLoader::load: unable to transcode a text to UTF-8!" << std::endl;
+    } catch (const ExpansionRefused&) {
+      cx3d << "XercesLoader::load: the attribute defaults declared in " << name
+           << " add more than " << expansionBudget << " characters; the file is refused!"
+           << std::endl;
     } catch (...) {
       cx3d << "XercesLoader::load: unexpected Exception!" << std::endl;
     }
     return false;
+  }
+
+  // Parses the file; false when no parser could be made or an exception left
+  // the parse.
+  //
+  // A document without declarations of its own, read without validation, is
+  // first read by the parser's well-formedness scanner, which keeps half as
+  // many copies of each attribute value (large meshes). That scanner skips the
+  // DOCTYPE without checking it and words some errors otherwise, so it only
+  // reads documents whose prolog the full scanner read cleanly, and a document
+  // it fails on is read again by the full scanner, whose lines alone reach the
+  // log. Both give the same events for every document that the first reads.
+  // The file is named as the caller named it in messages.
+  bool parse(const std::string& file, const SFString& name, bool validation) {
+    auto parser = std::make_unique<Parser>();
+    if (!makeParser(*parser)) return false;
+    LocalFileSource source(file);
+    try {
+      const SAX2X3DHandler::Prolog& prolog = prescan(*parser->reader, source);
+      const bool grammar = prolog.elementDeclarations > 0;
+      if (prolog.clean && prolog.plainDoctype && prolog.declarations == 0) {
+        if (parseLean(*parser->reader, source, name)) return true;
+        handler.reset();
+        parser.reset();  // its arena frees what the failed parse left
+        parser = std::make_unique<Parser>();
+        if (!makeParser(*parser)) return false;
+      }
+      setValidation(*parser->reader, validation && grammar);
+    } catch (const xercesText::TranscodeError&) {
+      cx3d << "XercesLoader::load: unable to transcode a text to UTF-8!" << std::endl;
+      return false;
+    } catch (...) {
+      cx3d << "XercesLoader::load: unexpected Exception!" << std::endl;
+      return false;
+    }
+    return parseWith(*parser->reader, source, name);
+  }
+
+  // The reading by the well-formedness scanner: true when it read the document
+  // through; its log lines reach the log only then.
+  bool parseLean(xercesc::SAX2XMLReader& reader, const xercesc::InputSource& source,
+                 const SFString& name) {
+    DeferredLog deferred;
+    reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+    if (!parseWith(reader, source, name) || handler.hadFatalError()) return false;
+    deferred.commit();
+    return true;
   }
 
   SAX2X3DHandler handler;
@@ -221,7 +288,7 @@ Scene* XercesLoader::load(const char* file, bool validation) const {
   if (!canOpen(filePart))
     cx3d << "XercesLoader::load: unable to open the file " << name << "!" << std::endl;
   else
-    parsed = d.parse(filePart, validation);
+    parsed = d.parse(filePart, name, validation);
   if (!keeper.restore()) {
     cx3d << "XercesLoader::load: unable to set the current working directory to "
          << keeper.directory() << "!" << std::endl;

@@ -1,6 +1,7 @@
 #ifndef VORLAN_X3D_PROCESSORS_XERCESLOADER_H
 #define VORLAN_X3D_PROCESSORS_XERCESLOADER_H
 
+#include <cstddef>
 #include <memory>
 
 #include <vorlan/x3d/processors/X3DXmlLoader.h>
@@ -12,9 +13,18 @@ namespace Vorlan::X3D {
 /// Each load starts clean and parses inside the file's directory (the working
 /// directory is restored on every way out). The parser never opens anything but
 /// the file itself: external DTDs, external entities and schemas are not read
-/// (external entities read as empty, with a warning), and a document may make
-/// at most 10,000 entity expansions. With validation, the parser validates
-/// against the DTD declarations the document itself carries, if any.
+/// (external entities read as empty, with a warning). With validation, the
+/// parser validates against the DTD declarations the document itself carries,
+/// if any.
+///
+/// Expansion is bounded by size: the entity references of a document add at
+/// most expansionBudget characters in all (it may make at most 10,000 entity
+/// expansions, and fewer the longer its longest entity: budget / longest), and
+/// the attribute defaults of its own declarations add at most expansionBudget
+/// characters too (each element takes every default its type declares, counted
+/// with the attribute's name; types whose defaults add up to 64 characters or
+/// fewer count for nothing). A document past either bound is refused. Character
+/// references and the predefined entities are not expansions.
 ///
 /// The result is null, with a line on the log, when the file cannot be read,
 /// when the parse fails (fatal XML errors, a truncated file), when the outermost
@@ -28,6 +38,9 @@ public:
   /// Deepest graph a file may give: the root counts as level 1, and a USE
   /// counts with the depth of the node it shares.
   static constexpr int maxDepth = 1000;
+  /// Characters that entity expansion, and apart that attribute defaults, may
+  /// add to a document: about what a 1 MB file holds.
+  static constexpr std::size_t expansionBudget = std::size_t(1) << 20;
 
   explicit XercesLoader(Creator* creator);
   ~XercesLoader() override;

@@ -1,5 +1,6 @@
 #include <vorlan/gl/nodes/Shape/X3DShapeNode.h>
 
+#include <vorlan/gl/Renderer.h>
 #include <vorlan/gl/nodes/Shape/Appearance.h>
 #include <vorlan/gl/nodes/internal/SlotTable.h>
 
@@ -19,7 +20,11 @@ X3DShapeNode::X3DShapeNode() { defineTypeName(this, "X3DShapeNode", "Shape", "")
 X3DShapeNode::X3DShapeNode(const X3DShapeNode& other)
     : X3DChildNode(other), geometry_(this, other.geometry_), appearance_(this, other.appearance_) {}
 
-X3DShapeNode::~X3DShapeNode() = default;
+X3DShapeNode::~X3DShapeNode() {
+  // The renderers' state never keeps a shape that is gone; a state that does
+  // not exist is not created for this.
+  if (RendererStateVariables* renderer = RendererStateVariables::findInstance()) renderer->forgetShape(this);
+}
 
 X3DAbstractNodeList X3DShapeNode::getChildList() { return slots().childList(*this); }
 

@@ -17,6 +17,8 @@ namespace Vorlan::GL {
 class X3DShapeNode : public X3DChildNode {
 public:
   X3DShapeNode();
+  /// Also clears the shape from the renderers' state (a picked shape never
+  /// dangles).
   ~X3DShapeNode() override;
 
   X3DAbstractNodeList getChildList() override;

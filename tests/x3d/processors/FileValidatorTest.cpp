@@ -211,6 +211,39 @@ TEST(FileValidator, ReportsEveryNodeOnceNumberedOnAcrossValidations) {
   MemReleaser::getInstance()->release(scene, false);
 }
 
+// Only shared nodes are marked as visited: each graph shape below is walked to
+// its end with every node reported once.
+TEST(FileValidator, ReportsEveryNodeOnceInAnyGraph) {
+  X3D::FileValidator validator;
+  auto linesFor = [&](X3D::X3DNode* root) {
+    LogCapture log;
+    FileValidatorStateVariables::getInstance()->init();
+    validator.validate(root);
+    return log.lines();
+  };
+  {
+    // A cycle back to the root, whose only parent lies in the cycle.
+    auto* a = new X3D::Group;
+    auto* b = new X3D::Transform;
+    a->setChild(b);
+    b->setChild(a);
+    EXPECT_THAT(linesFor(a), ElementsAre("node 0 Group", "node 1 Transform"));
+    b->removeChild(a);
+    MemReleaser::getInstance()->release(a, false);
+  }
+  {
+    // One child held twice by one parent, below a chain of single parents.
+    auto* scene = new X3D::Scene;
+    auto* chain = new X3D::Transform;
+    auto* twice = new X3D::Group;
+    scene->setChild(chain);
+    chain->setChild(twice);
+    chain->setChild(twice);
+    EXPECT_THAT(linesFor(scene), ElementsAre("node 0 Scene", "node 1 Transform", "node 2 Group"));
+    MemReleaser::getInstance()->release(scene, false);
+  }
+}
+
 TEST(FileValidator, TheBaseAcceptsEverything) {
   struct Accepting : X3D::X3DFileValidator {};
   Accepting validator;

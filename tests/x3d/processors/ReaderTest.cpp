@@ -155,8 +155,8 @@ TEST_F(Reader, ShortAndNonNumericDatesAreReadWithoutFailing) {
   auto history = historyOf(scene);
   ASSERT_EQ(history.size(), 4u);
   EXPECT_EQ(history[0].first, "short");
-  EXPECT_EQ(history[1], (std::pair<std::string, std::string>{"empty", "00-00-00 00:00:00"}));
-  EXPECT_EQ(history[2], (std::pair<std::string, std::string>{"letters", "00-00-00 00:00:00"}));
+  EXPECT_EQ(history[1], (std::pair<std::string, std::string>{"empty", "00-00-0000 00:00:00"}));
+  EXPECT_EQ(history[2], (std::pair<std::string, std::string>{"letters", "00-00-0000 00:00:00"}));
   EXPECT_EQ(history[3].first, "long");
   releaseGraph(scene);
 }
@@ -439,6 +439,174 @@ TEST_F(Reader, AnEntityExpansionBombIsRefused) {
                 ::testing::StartsWith("XercesLoader::fatalError: parser has encountered more "
                                       "than '10000' entity expansions"));
   }
+}
+
+namespace {
+
+// A document declaring one internal entity of `length` characters and using it
+// `uses` times in one attribute value.
+std::string entityDocument(std::size_t length, std::size_t uses) {
+  std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ENTITY e \"";
+  text.append(length, 'x');
+  text += "\">\n]>\n<X3D><Scene><Group DEF=\"";
+  for (std::size_t i = 0; i < uses; ++i) text += "&e;";
+  return text + "\"/></Scene></X3D>\n";
+}
+
+// A document whose internal subset gives Group's DEF a default of `length`
+// characters, with `elements` Groups that take it.
+std::string defaultsDocument(std::size_t length, std::size_t elements) {
+  std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ATTLIST Group DEF CDATA \"";
+  text.append(length, 'd');
+  text += "\">\n]>\n<X3D><Scene>";
+  for (std::size_t i = 0; i < elements; ++i) text += "<Group/>";
+  return text + "</Scene></X3D>\n";
+}
+
+}  // namespace
+
+// A small file claiming many times its size through one long entity: the
+// number of expansions allowed shrinks with the longest entity, so that all
+// expansions together add at most 1 Mi characters.
+TEST_F(Reader, AnEntityAmplificationIsRefusedWithinTheExpansionBudget) {
+  TempDir dir;
+  const std::string file = dir.file("amplified.x3d");
+  const std::string text = entityDocument(50000, 20000);
+  ASSERT_LT(text.size(), 120000u);
+  writeFile(file, text);
+  for (bool validation : {false, true}) {
+    LogCapture log;
+    EXPECT_EQ(read(loader_, file, validation), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines().front(),
+                ::testing::StartsWith("XercesLoader::fatalError: parser has encountered more "
+                                      "than '20' entity expansions"));
+  }
+}
+
+TEST_F(Reader, EntitiesWithinTheExpansionBudgetLoad) {
+  struct Case {
+    std::size_t length, uses;
+    const char* refusal;  // null: the file loads
+  };
+  const Case cases[] = {
+      {5, 10000, nullptr},  // short entities: the count bound alone
+      {5, 10001, "more than '10000' entity expansions"},
+      {1000, 1048, nullptr},  // 1,048,000 characters
+      {1000, 1049, "more than '1048' entity expansions"},
+      {(1u << 20) + 1, 1, nullptr},  // one expansion is always allowed
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    const std::string file = dir.file("entities.x3d");
+    writeFile(file, entityDocument(c.length, c.uses));
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, file);
+    if (c.refusal) {
+      EXPECT_EQ(scene, nullptr) << c.length << " x " << c.uses;
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_THAT(log.lines().front(), ::testing::HasSubstr(c.refusal));
+      continue;
+    }
+    ASSERT_NE(scene, nullptr) << c.length << " x " << c.uses;
+    EXPECT_THAT(log.lines(), IsEmpty());
+    ASSERT_EQ(scene->getChildList().size(), 1u);
+    EXPECT_EQ(scene->getChildList().front()->getName(), std::string(c.length * c.uses, 'x'));
+    releaseGraph(scene);
+  }
+}
+
+TEST_F(Reader, ShortInternalEntitiesKeepTheirText) {
+  TempDir dir;
+  writeFile(dir.file("short.x3d"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE X3D [\n"
+            "<!ENTITY who \"Grüße\">\n<!ENTITY two \"&who;&amp;&who;\">\n]>\n"
+            "<X3D><Scene><Group DEF=\"&two;!\"/><Transform DEF=\"&who;\"/></Scene></X3D>\n");
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, dir.file("short.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene(Group#Grüße&Grüße! Transform#Grüße)");
+  EXPECT_THAT(log.lines(), IsEmpty());
+  releaseGraph(scene);
+}
+
+// Defaults from the document's own declarations add text to every element of
+// their type: types whose defaults (names and values) exceed 64 characters
+// count against a budget of 1 Mi characters, given in the file or not.
+TEST_F(Reader, AttributeDefaultsCountAgainstTheExpansionBudget) {
+  struct Case {
+    std::size_t length, elements;
+    bool loads;
+  };
+  const Case cases[] = {
+      {61, 20000, true},  // "DEF" and 61 characters: free
+      {1000, 1045, true},  // 1045 x 1003 = 1,048,135 characters
+      {1000, 1046, false},
+      {50000, 20000, false},  // a file of 210 KB that would keep 1 GB of names
+  };
+  TempDir dir;
+  const std::string file = dir.file("defaults.x3d");
+  const std::string refusal = "XercesLoader::load: the attribute defaults declared in " + file +
+                              " add more than 1048576 characters; the file is refused!";
+  for (const Case& c : cases) {
+    writeFile(file, defaultsDocument(c.length, c.elements));
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, file);
+    if (!c.loads) {
+      EXPECT_EQ(scene, nullptr) << c.length << " x " << c.elements;
+      EXPECT_THAT(log.lines(), ElementsAre(refusal));
+      continue;
+    }
+    ASSERT_NE(scene, nullptr) << c.length << " x " << c.elements;
+    EXPECT_THAT(log.lines(), IsEmpty());
+    const X3DAbstractNodeList children = scene->getChildList();
+    ASSERT_EQ(children.size(), c.elements);
+    EXPECT_EQ(children.back()->getName(), std::string(c.length, 'd'));
+    releaseGraph(scene);
+  }
+  // Many empty defaults count by their names: each Group would carry 10,000
+  // attributes.
+  std::string text = "<!DOCTYPE X3D [\n<!ATTLIST Group";
+  for (int i = 0; i < 10000; ++i) text += " a" + std::to_string(i) + " CDATA \"\"";
+  text += ">\n]>\n<X3D><Scene>";
+  for (int i = 0; i < 2000; ++i) text += "<Group/>";
+  writeFile(file, text + "</Scene></X3D>\n");
+  LogCapture log;
+  EXPECT_EQ(read(loader_, file), nullptr);
+  EXPECT_THAT(log.lines(), ElementsAre(refusal));
+}
+
+// Documents without declarations of their own are read by a leaner scanner
+// first; where it fails, the full scanner reads the file again, and only the
+// lines of that reading reach the log, once.
+TEST_F(Reader, AFailedDocumentLogsTheLinesOfOneReading) {
+  TempDir dir;
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // The two scanners word this error differently.
+      {"<X3D><Scene><Unknown/><Group DEF='a<b'c/></Scene></X3D>",
+       {"warning: Unknown node not implemented!",
+        "XercesLoader::fatalError: whitespace expected at line: 1"}},
+      // A DOCTYPE that the leaner scanner would misread.
+      {"<!DOCTYPE X3D SYSTEM \"a>b\">\n<X3D><Scene><Unknown/></Scene></X3D",
+       {"warning: Unknown node not implemented!",
+        "XercesLoader::fatalError: unterminated end tag 'X3D' at line: 2"}},
+  };
+  for (const Case& c : cases) {
+    writeFile(dir.file("failed.x3d"), c.text);
+    LogCapture log;
+    EXPECT_EQ(read(loader_, dir.file("failed.x3d")), nullptr) << c.text;
+    EXPECT_EQ(log.lines(), c.lines) << c.text;
+  }
+  // The log goes on as before.
+  LogCapture log;
+  X3D::Scene* scene = read(loader_, readerFixture("skip_unknown.x3d"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(log.lines().empty());
+  releaseGraph(scene);
 }
 
 TEST_F(Reader, WithValidationTheDocumentsOwnGrammarIsCheckedAndErrorsDoNotReject) {

@@ -48,8 +48,9 @@
 //   {"fillStyle", &FillProperties::fillStyle_, SFString("NONE"), AttributeStyle::spaced}
 //   {"url", &X3DUrlObject::url_, {}, AttributeStyle::singleQuoted}
 //   {"coordIndex", &IndexedFaceSet::coordIndex_, &IndexedFaceSet::setCoordIndex}
-//       load stores the value through the given member function (closing rules
-//       of index lists); the default is the type's default.
+//       load reads the value into the member, then hands the member itself to
+//       the given member function (closing rules of index lists), which must
+//       accept its own member as argument; the default is the type's default.
 // Per class: base and mixin parts are read and written by explicit calls of
 // their own load and write, where the class's order puts them; a class that
 // reads a part but does not write it leaves out the write call.
@@ -172,10 +173,9 @@ private:
     }
     void setDefault(Owner& owner) const override { owner.*member = defaultValue; }
     void load(Owner& owner, const SFString& text) const override {
-      if (store)
-        (owner.*store)(fieldText::read<T>(text));
-      else
-        owner.*member = fieldText::read<T>(text);
+      owner.*member = fieldText::read<T>(text);
+      // The value is stored in place: a large list is never held twice.
+      if (store) (owner.*store)(owner.*member);
     }
     bool isDefault(const Owner& owner) const override {
       return fieldText::isDefault(owner.*member, defaultValue);

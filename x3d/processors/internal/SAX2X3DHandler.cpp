@@ -50,10 +50,17 @@ void SAX2X3DHandler::reset() {
   dtdSystemId_.clear();
   fatal_ = false;
   errorsLogged_ = 0;
-  elementDeclarations_ = 0;
+  defaultsCharged_ = 0;
 }
 
-void SAX2X3DHandler::setPrescan(bool prescan) { prescan_ = prescan; }
+void SAX2X3DHandler::setPrescan(bool prescan) {
+  if (prescan && !prescan_) {
+    prolog_ = Prolog();
+    defaults_.clear();
+  }
+  prescan_ = prescan;
+  inDtd_ = false;
+}
 
 X3DAbstractNode* SAX2X3DHandler::takeRoot() {
   // Nodes that no parent holds (refused by their parent, or replaced in a
@@ -100,9 +107,17 @@ X3DNode* SAX2X3DHandler::currentParent() const {
   return top.parentFrame >= 0 ? frames_[static_cast<std::size_t>(top.parentFrame)].node : nullptr;
 }
 
+void SAX2X3DHandler::chargeDefaults(const XMLCh* qName) {
+  const int found = defaults_.find(toUtf8Lenient(qName));
+  if (found < 0 || defaults_.value(found) <= freeDefaults) return;
+  defaultsCharged_ += defaults_.value(found);
+  if (defaultsCharged_ > defaultsBudget_) throw ExpansionRefused();
+}
+
 void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName,
                                   const xercesc::Attributes& attributes) {
   if (prescan_) return;
+  if (defaults_.size() > 0) chargeDefaults(qName);
   if (skipDepth_ > 0) {
     if (skipDepth_ == 1 && skippingUseChildren_) {
       cx3d << "warning: XercesLoader::startElement: the children of a USE element are skipped ("
@@ -126,7 +141,7 @@ void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName
                       : frames_.back().isNode ? static_cast<int>(frames_.size()) - 1
                                               : frames_.back().parentFrame;
   if (equalsAscii(qName, "X3D")) {
-    frames_.push_back(Frame{nullptr, false, nodeFrame, 0, nullptr});
+    frames_.push_back(Frame{nullptr, false, nodeFrame, 0, -1});
     return;
   }
   startNode(toUtf8(qName), attributes);
@@ -165,14 +180,14 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     skipDepth_ = 1;
     skippingUseChildren_ = true;
     const SFString use = element.getAttribute(useIndex);
-    auto found = defTable_.find(use);
-    if (found == defTable_.end()) {
+    const int found = defTable_.find(use);
+    if (found < 0) {
       cx3d << "warning: XercesLoader::startElement: USE of the unknown name " << use << "!"
            << std::endl;
       if (parent) parent->setChild(nullptr);
       return;
     }
-    const DefEntry info = found->second;
+    const DefEntry info = defTable_.value(found);
     X3DNode* node = info.node;
     if (info.open) {
       cx3d << "XercesLoader::startElement: USE of " << use
@@ -188,7 +203,7 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
     if (defIndex >= 0) {
       const SFString def = element.getAttribute(defIndex);
       node->setName(def);
-      defTable_[def] = info;
+      defTable_.value(defTable_.insert(def)) = info;
     }
     if (!parent) return;  // cannot happen: a DEF node lies inside the root
     if (parent->setChild(node)) {
@@ -218,13 +233,13 @@ void SAX2X3DHandler::startNode(const SFString& name, const xercesc::Attributes& 
   // A new Scene's history is empty: only a gathered one needs copying.
   if (gatheredEntries_ > 0)
     if (auto* scene = dynamic_cast<Scene*>(node)) scene->getProcessHistory() = gathered_;
-  DefEntry* def = nullptr;
+  int def = -1;
   const int defIndex = element.getIndexAttribute("DEF");
   if (defIndex >= 0) {
     SFString defName = element.getAttribute(defIndex);
     node->setName(defName);
-    def = &defTable_[std::move(defName)];
-    *def = DefEntry{node, true, 0};
+    def = defTable_.insert(std::move(defName));
+    defTable_.value(def) = DefEntry{node, true, 0};
   }
   if (parent)
     parent->setChild(node);
@@ -255,7 +270,10 @@ void SAX2X3DHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
     childHeight = std::max(childHeight, height);
   }
   // A later DEF of the same name may have taken the entry over.
-  if (frame.def && frame.def->node == frame.node) *frame.def = DefEntry{frame.node, false, height};
+  if (frame.def >= 0) {
+    DefEntry& entry = defTable_.value(frame.def);
+    if (entry.node == frame.node) entry = DefEntry{frame.node, false, height};
+  }
 }
 
 void SAX2X3DHandler::logError(const char* kind, const xercesc::SAXParseException& exception) {
@@ -264,7 +282,10 @@ void SAX2X3DHandler::logError(const char* kind, const xercesc::SAXParseException
 }
 
 void SAX2X3DHandler::error(const xercesc::SAXParseException& exception) {
-  if (prescan_) return;
+  if (prescan_) {
+    prolog_.clean = false;
+    return;
+  }
   if (errorsLogged_ < maxErrorsLogged)
     logError("error", exception);
   else if (errorsLogged_ == maxErrorsLogged)
@@ -273,16 +294,90 @@ void SAX2X3DHandler::error(const xercesc::SAXParseException& exception) {
 }
 
 void SAX2X3DHandler::fatalError(const xercesc::SAXParseException& exception) {
-  if (prescan_) return;
+  if (prescan_) {
+    prolog_.clean = false;
+    return;
+  }
   fatal_ = true;
   logError("fatalError", exception);
 }
 
-void SAX2X3DHandler::startDTD(const XMLCh*, const XMLCh*, const XMLCh* systemId) {
-  dtdSystemId_ = toUtf8Lenient(systemId);
+void SAX2X3DHandler::warning(const xercesc::SAXParseException&) {
+  if (prescan_) prolog_.clean = false;
 }
 
-void SAX2X3DHandler::elementDecl(const XMLCh*, const XMLCh*) { ++elementDeclarations_; }
+namespace {
+
+bool holdsCloseAngle(const XMLCh* text) {
+  if (text)
+    for (; *text; ++text)
+      if (*text == u'>') return true;
+  return false;
+}
+
+std::size_t lengthOf(const XMLCh* text) {
+  std::size_t n = 0;
+  if (text)
+    while (text[n]) ++n;
+  return n;
+}
+
+}  // namespace
+
+void SAX2X3DHandler::startDTD(const XMLCh*, const XMLCh* publicId, const XMLCh* systemId) {
+  dtdSystemId_ = toUtf8Lenient(systemId);
+  if (!prescan_) return;
+  inDtd_ = true;
+  if (holdsCloseAngle(publicId) || holdsCloseAngle(systemId)) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::endDTD() { inDtd_ = false; }
+
+// Comments, processing instructions and parameter entities inside the DOCTYPE
+// make its internal subset non-empty.
+void SAX2X3DHandler::comment(const XMLCh* const, const XMLSize_t) {
+  if (prescan_ && inDtd_) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::processingInstruction(const XMLCh* const, const XMLCh* const) {
+  if (prescan_ && inDtd_) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::startEntity(const XMLCh* const) {
+  if (prescan_ && inDtd_) prolog_.plainDoctype = false;
+}
+
+void SAX2X3DHandler::elementDecl(const XMLCh*, const XMLCh*) {
+  if (!prescan_) return;
+  ++prolog_.declarations;
+  ++prolog_.elementDeclarations;
+}
+
+void SAX2X3DHandler::attributeDecl(const XMLCh* eName, const XMLCh* aName, const XMLCh*,
+                                   const XMLCh*, const XMLCh* value) {
+  if (!prescan_) return;
+  ++prolog_.declarations;
+  if (eName && aName && value)
+    defaults_.value(defaults_.insert(toUtf8Lenient(eName))) += lengthOf(aName) + lengthOf(value);
+}
+
+void SAX2X3DHandler::internalEntityDecl(const XMLCh*, const XMLCh* value) {
+  if (!prescan_) return;
+  ++prolog_.declarations;
+  prolog_.longestEntity = std::max(prolog_.longestEntity, lengthOf(value));
+}
+
+void SAX2X3DHandler::externalEntityDecl(const XMLCh*, const XMLCh*, const XMLCh*) {
+  if (prescan_) ++prolog_.declarations;
+}
+
+void SAX2X3DHandler::notationDecl(const XMLCh*, const XMLCh*, const XMLCh*) {
+  if (prescan_) ++prolog_.declarations;
+}
+
+void SAX2X3DHandler::unparsedEntityDecl(const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*) {
+  if (prescan_) ++prolog_.declarations;
+}
 
 xercesc::InputSource* SAX2X3DHandler::resolveEntity(const XMLCh*, const XMLCh* systemId) {
   // Every external entity reads as empty: nothing is fetched or opened.

@@ -1,13 +1,16 @@
 #ifndef VORLAN_X3D_PROCESSORS_INTERNAL_SAX2X3DHANDLER_H
 #define VORLAN_X3D_PROCESSORS_INTERNAL_SAX2X3DHANDLER_H
 
-#include <unordered_map>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include <vorlan/core/ProcessHistory.h>
 #include <vorlan/core/SFString.h>
+#include <vorlan/x3d/processors/internal/NameTable.h>
 
 namespace Vorlan {
 class X3DAbstractNode;
@@ -17,6 +20,13 @@ namespace Vorlan::X3D {
 
 class Creator;
 class X3DNode;
+
+/// The attribute defaults of a document's own declarations added more text than
+/// the expansion budget allows (thrown out of the parse).
+class ExpansionRefused : public std::runtime_error {
+public:
+  ExpansionRefused() : std::runtime_error("attribute defaults past the expansion budget") {}
+};
 
 /// Builds an X3D scene graph from the parser's events, one node per element,
 /// with the factory's nodes. Also the parser's entity resolver, which refuses
@@ -33,12 +43,29 @@ public:
   SAX2X3DHandler& operator=(const SAX2X3DHandler&) = delete;
   ~SAX2X3DHandler() override;
 
+  /// What the prescan of a document's prolog found.
+  struct Prolog {
+    bool clean = true;           // read without any error or warning
+    bool plainDoctype = true;    // no DOCTYPE, or one whose identifiers hold no '>'
+                                 // and whose internal subset is empty
+    int declarations = 0;        // markup declarations in the internal subset
+    int elementDeclarations = 0;
+    std::size_t longestEntity = 0;  // characters of the longest internal entity
+  };
+
   /// Forgets everything of an earlier document (nodes still held are released).
   void reset();
-  /// Prescan mode: only element declarations are counted, nothing is built or
-  /// logged.
+  /// Prescan mode: the prolog is recorded (getProlog), nothing is built or
+  /// logged. Starting it forgets the prolog of an earlier document.
   void setPrescan(bool prescan);
-  int getElementDeclarationCount() const { return elementDeclarations_; }
+  const Prolog& getProlog() const { return prolog_; }
+  /// Characters that the attribute defaults of the document's own declarations
+  /// may add to its elements; past it, the parse ends with ExpansionRefused.
+  /// Every element of a type takes all the defaults its type declares (given in
+  /// the file or not), each counting its name and its value; types whose
+  /// defaults add up to `freeDefaults` characters at most add nothing.
+  static constexpr std::size_t freeDefaults = 64;
+  void setDefaultsBudget(std::size_t characters) { defaultsBudget_ = characters; }
 
   /// The node of the outermost element that became a node (null for none).
   X3DAbstractNode* getRoot() const { return root_; }
@@ -57,17 +84,30 @@ public:
   void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName) override;
   void error(const xercesc::SAXParseException& exception) override;
   void fatalError(const xercesc::SAXParseException& exception) override;
+  void warning(const xercesc::SAXParseException& exception) override;
   void startDTD(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+  void endDTD() override;
+  void comment(const XMLCh* const chars, const XMLSize_t length) override;
+  void processingInstruction(const XMLCh* const target, const XMLCh* const data) override;
+  void startEntity(const XMLCh* const name) override;
   void elementDecl(const XMLCh* name, const XMLCh* model) override;
+  void attributeDecl(const XMLCh* eName, const XMLCh* aName, const XMLCh* type,
+                     const XMLCh* mode, const XMLCh* value) override;
+  void internalEntityDecl(const XMLCh* name, const XMLCh* value) override;
+  void externalEntityDecl(const XMLCh* name, const XMLCh* publicId,
+                          const XMLCh* systemId) override;
+  void notationDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+  void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
+                          const XMLCh* notationName) override;
   xercesc::InputSource* resolveEntity(const XMLCh* publicId, const XMLCh* systemId) override;
 
 private:
   // A DEF name: its node, whether the node's element is still open, and the
   // node's height once closed.
   struct DefEntry {
-    X3DNode* node;
-    bool open;
-    int height;
+    X3DNode* node = nullptr;
+    bool open = false;
+    int height = 0;
   };
   // One open element: a node element or an X3D element, which its children see
   // through.
@@ -76,9 +116,10 @@ private:
     bool isNode;
     int parentFrame;  // nearest node frame at or below this one, -1 for none
     int childHeight;  // height of the highest child attached so far
-    DefEntry* def;    // the DEF entry the element made, or null
+    int def;          // the DEF entry the element made, or -1
   };
 
+  void chargeDefaults(const XMLCh* qName);
   void startNode(const SFString& name, const xercesc::Attributes& attributes);
   void readMeta(const xercesc::Attributes& attributes);
   X3DNode* currentParent() const;
@@ -91,13 +132,18 @@ private:
   Creator* creator_;
   const int maxDepth_;
   bool prescan_ = false;
-  int elementDeclarations_ = 0;
+  Prolog prolog_;
+  bool inDtd_ = false;
+  // The characters of the declared defaults of each element type.
+  NameTable<std::size_t> defaults_;
+  std::size_t defaultsBudget_ = 0;
+  std::size_t defaultsCharged_ = 0;
 
   std::vector<Frame> frames_;
   int nodeDepth_ = 0;  // node frames open
   X3DAbstractNode* root_ = nullptr;
   std::vector<X3DNode*> created_;  // every node made for this document
-  std::unordered_map<SFString, DefEntry> defTable_;  // entries never move
+  NameTable<DefEntry> defTable_;
   int skipDepth_ = 0;
   bool skippingUseChildren_ = false;
   int headDepth_ = 0;

@@ -23,12 +23,22 @@ public:
 
 private:
   friend class SAX2X3DHandler;
-  XercesFileElement(const SFString& name, const xercesc::Attributes& attributes)
-      : name_(name), attributes_(attributes) {}
+  XercesFileElement(const SFString& name, const xercesc::Attributes& attributes);
   ~XercesFileElement() override = default;
+
+  // The qualified name of attribute i.
+  const XMLCh* nameAt(XMLSize_t i) const {
+    return i < cached ? names_[i] : attributes_.getQName(i);
+  }
+
+  // A node asks for each of its fields by name: the names of the first
+  // attributes are fetched from the parser once.
+  static constexpr XMLSize_t cached = 8;
 
   const SFString& name_;
   const xercesc::Attributes& attributes_;
+  XMLSize_t count_;
+  const XMLCh* names_[cached];
 };
 
 }  // namespace Vorlan::X3D

@@ -52,8 +52,17 @@ char* put(char* out, char32_t c) {
 SFString transcode(const XMLCh* text, bool strict) {
   SFString result;
   if (!text) return result;
-  // First pass: the length of the UTF-8 form (the ASCII run is the common case).
+  // Short ASCII texts (names, single values) are narrowed on the stack and
+  // copied once.
+  constexpr std::size_t shortText = 64;
+  char narrow[shortText];
   std::size_t ascii = 0;
+  while (ascii < shortText && text[ascii] && text[ascii] < 0x80) {
+    narrow[ascii] = static_cast<char>(text[ascii]);
+    ++ascii;
+  }
+  if (ascii < shortText && !text[ascii]) return SFString(narrow, ascii);
+  // First pass: the length of the UTF-8 form (the ASCII run is the common case).
   while (text[ascii] && text[ascii] < 0x80) ++ascii;
   std::size_t length = ascii;
   bool onlyAscii = text[ascii] == 0;

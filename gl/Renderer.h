@@ -1,0 +1,175 @@
+#ifndef VORLAN_GL_RENDERER_H
+#define VORLAN_GL_RENDERER_H
+
+#include <cstddef>
+#include <vector>
+
+#include <vorlan/core/StateVariables.h>
+#include <vorlan/core/X3DProcessor.h>
+#include <vorlan/gl/nodes/ComponentVisitors.h>
+
+namespace Vorlan::GL {
+
+class X3DNode;
+class X3DShapeNode;
+class RendererStateVariables;
+
+/// Draws and picks a GL scene graph in the OpenGL context the caller has made
+/// current. It sets up no camera, projection, viewport, lights or clearing.
+class X3DRenderer : public X3DOnePassProcessor {
+public:
+  ~X3DRenderer() override = 0;
+
+  /// Draws the graph below `root` (a null root draws nothing).
+  virtual void render(X3DNode* root) const = 0;
+  /// Picks the shape under the window position (x, y); the result is the
+  /// selected shape of RendererStateVariables.
+  virtual void select(X3DNode* root, double x, double y) const = 0;
+};
+
+/// The renderer: one depth-first walk that multiplies transform matrices onto
+/// the modelview matrix, sets materials, binds textures and loads texture
+/// matrices, and lets each geometry node draw itself.
+///
+/// - A Switch walks only its chosen child (Switch::getChosenChild); every other
+///   child of every other node is walked.
+/// - Texturing (GL_TEXTURE_2D) is on exactly while a shape whose appearance
+///   holds a loaded texture is drawn (X3DShapeNode::hasLoadedTexture).
+/// - Material, texture binding, texture environment and texture matrix carry
+///   over from one shape to the next and stay set after the walk; `render`
+///   also leaves GL_COLOR_MATERIAL disabled. The matrix mode (GL_MODELVIEW
+///   during the walk), GL_TEXTURE_2D, GL_NORMALIZE (on while `render` walks, so
+///   that scaled transforms and primitives are lit right), the matrices and the
+///   projection come back as the caller had them.
+///
+/// `select` runs the same walk in OpenGL's selection mode, naming each shape by
+/// the index of its entry in the state's stored shapes, with the view volume
+/// restricted to a square of RendererStateVariables::pickRegionSize pixels
+/// centred on (x, y). Then it prints the hit records on standard output and
+/// keeps the nearest shape (see RendererStateVariables::finishSelect).
+///
+/// The renderer is not copied: it owns its traversal.
+class Renderer : public X3DRenderer {
+public:
+  Renderer();
+  ~Renderer() override;
+
+  void render(X3DNode* root) const override;
+  void select(X3DNode* root, double x, double y) const override;
+
+private:
+  InstanceHold<RendererStateVariables> state_;
+};
+
+class RendererCoreVisitor : public CoreVisitor {
+public:
+  RendererCoreVisitor();
+
+  /// Does nothing.
+  static void enterX3DNode(X3DAbstractNode* node);
+};
+
+class RendererGroupingVisitor : public GroupingVisitor {
+public:
+  RendererGroupingVisitor();
+
+  /// Pushes the modelview matrix and multiplies the transform's matrix onto it.
+  static void enterTransform(X3DAbstractNode* node);
+  /// Pops the modelview matrix.
+  static void leaveTransform(X3DAbstractNode* node);
+  /// Only the switch's chosen child is walked.
+  static bool walkOnSwitch(X3DAbstractNode* node, X3DAbstractNode* child);
+};
+
+class RendererRenderingVisitor : public RenderingVisitor {
+public:
+  RendererRenderingVisitor();
+
+  /// The geometry node draws itself.
+  static void enterX3DGeometryNode(X3DAbstractNode* node);
+};
+
+class RendererShapeVisitor : public ShapeVisitor {
+public:
+  RendererShapeVisitor();
+
+  /// The material's colours and shininess for the front face.
+  static void enterMaterial(X3DAbstractNode* node);
+  /// Switches texturing for the shape; in selection mode stores the shape and
+  /// loads its index as the name.
+  static void enterX3DShapeNode(X3DAbstractNode* node);
+};
+
+class RendererTexturingVisitor : public TexturingVisitor {
+public:
+  RendererTexturingVisitor();
+
+  /// Binds the texture object (modulating) and loads its matrix as the
+  /// texture matrix.
+  static void enterImageTexture(X3DAbstractNode* node);
+  /// Multiplies the transform's matrix onto the texture matrix.
+  static void enterTextureTransform(X3DAbstractNode* node);
+};
+
+/// The working state of the renderers, one for the process. Between two
+/// selections it holds the selection-mode flag and the selected shape, which it
+/// never owns: a shape that is destroyed clears itself from it (forgetShape).
+class RendererStateVariables : public StateVariables, public ProcessWide<RendererStateVariables> {
+public:
+  /// The side, in pixels, of the square around the pick position to which a
+  /// selection restricts the view volume.
+  static constexpr double pickRegionSize = 5.0;
+  /// The number of words of the selection buffer at first; it grows when a
+  /// selection's hits do not fit.
+  static constexpr std::size_t initialSelectionBufferSize = 32768;
+
+  RendererStateVariables();
+  ~RendererStateVariables() override;
+
+  bool getSelectionMode() const { return selectionMode_; }
+  void setSelectionMode(bool selectionMode) { selectionMode_ = selectionMode; }
+  /// The shape picked by the last selection, or null.
+  X3DShapeNode* getShape() const { return selectedShape_; }
+
+  /// Appends a shape met in the current selection walk.
+  void storeShape(X3DShapeNode* shape) { shapes_.push_back(shape); }
+  /// The index of the shape stored last (-1 when none).
+  int getCurrentId() const { return static_cast<int>(shapes_.size()) - 1; }
+  /// The shapes stored in the current selection walk.
+  const std::vector<X3DShapeNode*>& getShapes() const { return shapes_; }
+
+  /// Starts a selection walk at window position (x, y) (window coordinates,
+  /// origin at the bottom-left corner, as glViewport and glReadPixels use them):
+  /// multiplies a pick region of pickRegionSize pixels onto the caller's
+  /// projection (kept for finishSelect), hands the selection buffer to OpenGL
+  /// and enters selection mode with a name stack of depth one.
+  void initSelect(double x, double y);
+  /// Ends a selection walk: back to GL_RENDER mode and the caller's projection.
+  /// When the hits did not fit, the buffer grows, the stored shapes are cleared
+  /// and the result is false: the walk is to be repeated from initSelect.
+  /// Otherwise it prints on standard output "found nothing" (no hit) or the hit
+  /// count followed by " hits:", each word of the hit records on its own line
+  /// and "found <name> in <stored shapes>", where the name is that of the
+  /// record with the smallest maximum depth (the earlier one on equal depths);
+  /// that shape becomes the selected shape. The stored shapes are emptied and
+  /// the result is true.
+  bool finishSelect();
+
+  /// Clears every reference to a shape that goes away: the selected shape
+  /// becomes null, and stored entries of it (during a selection) null too.
+  void forgetShape(const X3DShapeNode* shape);
+
+  /// The number of words of the selection buffer.
+  std::size_t getSelectionBufferSize() const { return selectionBuffer_.size(); }
+
+private:
+  std::vector<X3DShapeNode*> shapes_;
+  bool selectionMode_ = false;
+  X3DShapeNode* selectedShape_ = nullptr;
+  std::vector<unsigned int> selectionBuffer_;  // OpenGL's name type
+  float callerProjection_[16];
+};
+
+}  // namespace Vorlan::GL
+
+#endif
