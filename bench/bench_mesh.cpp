@@ -2,9 +2,12 @@
 // splits: one connected grid of triangles (one component, 2^12 to 2^18 faces),
 // and many separate triangles in one shape (one component, a copy of the shape
 // and a vertex set each, up to 10^5). Building the grid's mesh is measured for
-// reference. Graphs are built and released outside the timed part.
+// reference, and so is a deep copy of the grid's scene with the Cloner, whose
+// mesh copy moves its faces onto the copy of the vertex set. Graphs are built
+// and released outside the timed part.
 #include <benchmark/benchmark.h>
 
+#include <vorlan/core/Cloner.h>
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/mesh.h>
 #include <vorlan/x3d.h>
@@ -70,6 +73,27 @@ void BM_BuildGridMesh(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildGridMesh)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 18)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_CloneGridScene(benchmark::State& state) {
+  const auto [w, h] = gridOf(state.range(0));
+  MESH::Scene* scene = newScene(newGrid(w, h));
+  Cloner& cloner = *Cloner::getInstance();
+  for (auto _ : state) {
+    X3DAbstractNode* copy = cloner.clone(scene, true);
+    benchmark::DoNotOptimize(copy);
+    state.PauseTiming();
+    MemReleaser::getInstance()->release(copy, false);
+    state.ResumeTiming();
+  }
+  MemReleaser::getInstance()->release(scene, false);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CloneGridScene)
     ->RangeMultiplier(4)
     ->Range(1 << 12, 1 << 18)
     ->Unit(benchmark::kMillisecond)

@@ -38,13 +38,7 @@ T powerOfTen(int n) {
 
 template <class T>
 const char* digitByDigit(const char* p, const char* e, T& out) {
-  bool negative = false;
-  if (p != e && *p == '-') {
-    negative = true;
-    ++p;
-  } else if (p != e && *p == '+') {
-    ++p;
-  }
+  const bool negative = skipSign(p, e);
   T value = 0;
   while (p != e && !isSeparator(*p) && *p != '.' && !isExponentMark(*p)) {
     value = value * 10 + static_cast<T>(digitValue(*p));
@@ -61,13 +55,7 @@ const char* digitByDigit(const char* p, const char* e, T& out) {
   }
   if (p != e && isExponentMark(*p)) {
     ++p;
-    bool negativeExponent = false;
-    if (p != e && *p == '-') {
-      negativeExponent = true;
-      ++p;
-    } else if (p != e && *p == '+') {
-      ++p;
-    }
+    const bool negativeExponent = skipSign(p, e);
     int n = 0;
     while (p != e && !isSeparator(*p)) {
       n = saturatedStep(n, digitValue(*p));
@@ -95,13 +83,7 @@ const char* lenientDouble(const char* p, const char* e, double& out) {
 }
 
 const char* lenientInt(const char* p, const char* e, int& out) {
-  bool negative = false;
-  if (p != e && *p == '-') {
-    negative = true;
-    ++p;
-  } else if (p != e && *p == '+') {
-    ++p;
-  }
+  const bool negative = skipSign(p, e);
   // The magnitude, held at the largest one the sign allows.
   const std::int64_t limit = negative ? std::int64_t(INT_MAX) + 1 : std::int64_t(INT_MAX);
   std::int64_t value = 0;

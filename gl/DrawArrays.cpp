@@ -31,18 +31,21 @@ std::vector<unsigned int> closedFan(unsigned int n) {
   return indices;
 }
 
-// The bottom disc of cone and cylinder, facing -y; its rim turns with the step.
-std::vector<N3F_V3F> bottomDisc(unsigned int n, float step) {
-  const SFVec3f down(0, -1, 0);
+// A disc of cone and cylinder at height y, facing `normal`: its centre, then
+// its rim, whose angle turns by the step from one record to the next.
+std::vector<N3F_V3F> disc(unsigned int n, float step, float y, const SFVec3f& normal) {
   std::vector<N3F_V3F> disc;
   disc.reserve(std::size_t(n) + 1);
-  disc.push_back(record(down, SFVec3f(0, -0.5f, 0)));
+  disc.push_back(record(normal, SFVec3f(0, y, 0)));
   for (unsigned int i = 0; i < n; ++i) {
     const float angle = static_cast<float>(i) * step;
-    disc.push_back(record(down, SFVec3f(std::cos(angle), -0.5f, std::sin(angle))));
+    disc.push_back(record(normal, SFVec3f(std::cos(angle), y, std::sin(angle))));
   }
   return disc;
 }
+
+// The bottom disc of cone and cylinder, facing -y.
+std::vector<N3F_V3F> bottomDisc(unsigned int n, float step) { return disc(n, step, -0.5f, SFVec3f(0, -1, 0)); }
 
 }  // namespace
 
@@ -177,13 +180,8 @@ CylinderDrawArray::CylinderDrawArray(const unsigned int& sections) : sections_(c
   const float step = -twoPi / static_cast<float>(n);
   bottomVertices_ = bottomDisc(n, step);
 
-  const SFVec3f up(0, 1, 0);
-  topVertices_.reserve(std::size_t(n) + 1);
-  topVertices_.push_back(record(up, SFVec3f(0, 0.5f, 0)));
-  for (unsigned int i = 0; i < n; ++i) {
-    const float phi = -(static_cast<float>(i) * step);
-    topVertices_.push_back(record(up, SFVec3f(std::cos(phi), 0.5f, std::sin(phi))));
-  }
+  // The top rim turns the other way round from the bottom rim.
+  topVertices_ = disc(n, -step, 0.5f, SFVec3f(0, 1, 0));
 
   sideVertices_.reserve(2 * std::size_t(n));
   sideIndices_.reserve(2 * std::size_t(n) + 2);

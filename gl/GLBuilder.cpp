@@ -9,6 +9,7 @@
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/core/NodeSet.h>
 #include <vorlan/core/X3DOfstream.h>
+#include <vorlan/core/internal/NodeMap.h>
 #include <vorlan/gl/nodes/Core/Scene.h>
 #include <vorlan/gl/nodes/Geometry3D/Box.h>
 #include <vorlan/gl/nodes/Geometry3D/Cone.h>
@@ -51,7 +52,6 @@
 #include <vorlan/x3d/nodes/Shape/Shape.h>
 #include <vorlan/x3d/nodes/Texturing/ImageTexture.h>
 #include <vorlan/x3d/nodes/Texturing/TextureTransform.h>
-#include <vorlan/x3d/processors/internal/NodeIndex.h>
 #include <vorlan/x3d/processors/internal/WorkingDirectory.h>
 
 namespace Vorlan::X3D {
@@ -285,11 +285,9 @@ void GLBuilderNavigationVisitor::enterCollision(X3DAbstractNode* node) { enterCo
 
 // --- State ------------------------------------------------------------------
 
-// The GL node of each X3D node (at its position in `nodes`), and the GL nodes
-// updated in this build.
+// The GL node of each X3D node, and the GL nodes updated in this build.
 struct GLBuilderStateVariables::Tables {
-  NodeIndex index;
-  std::vector<GL::X3DNode*> nodes;
+  internal::NodeMap<GL::X3DNode*> nodes;
   NodeSet updated;
 };
 
@@ -322,19 +320,13 @@ void GLBuilderStateVariables::finish() {
 GL::X3DNode* GLBuilderStateVariables::getTop() const { return stack_.empty() ? nullptr : stack_.front(); }
 
 GL::X3DNode* GLBuilderStateVariables::getNode(const X3DNode* node) const {
-  const int at = tables_->index.find(node);
-  return at < 0 ? nullptr : tables_->nodes[static_cast<std::size_t>(at)];
+  GL::X3DNode* const* glNode = tables_->nodes.find(node);
+  return glNode ? *glNode : nullptr;
 }
 
 void GLBuilderStateVariables::addCoupleNode(X3DNode* node, GL::X3DNode* glNode) {
   if (!node) return;
-  const int at = tables_->index.find(node);
-  if (at >= 0) {
-    tables_->nodes[static_cast<std::size_t>(at)] = glNode;
-  } else {
-    tables_->index.set(node, static_cast<int>(tables_->nodes.size()));
-    tables_->nodes.push_back(glNode);
-  }
+  tables_->nodes.set(node, glNode);
   if (!root_) root_ = glNode;
 }
 

@@ -23,6 +23,12 @@ inline const char* skipSeparators(const char* p, const char* e) {
   return p;
 }
 
+/// Steps p over a sign ('-' or '+') if one stands there; true for '-'.
+inline bool skipSign(const char*& p, const char* e) {
+  if (p == e || (*p != '-' && *p != '+')) return false;
+  return *p++ == '-';
+}
+
 // The digit-by-digit readings of any text (the value held in the target type
 // between steps), saturating instead of overflowing.
 const char* lenientFloat(const char* p, const char* e, float& out);
@@ -77,13 +83,7 @@ struct ExactDecimal<double> {
 template <class T>
 inline const char* scanReal(const char* p, const char* e, T& out) {
   const char* start = p;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  } else if (*p == '+') {
-    ++p;
-  }
+  const bool negative = skipSign(p, e);
   const char* q = p;
   std::uint64_t mantissa = 0;
   int digits = 0;
@@ -108,11 +108,7 @@ inline const char* scanReal(const char* p, const char* e, T& out) {
   if (digits <= 19) {
     if (q != e && (*q == 'e' || *q == 'E')) {
       ++q;
-      bool negativeExponent = false;
-      if (q != e && (*q == '-' || *q == '+')) {
-        negativeExponent = *q == '-';
-        ++q;
-      }
+      const bool negativeExponent = skipSign(q, e);
       if (q == e || !isDigit(*q)) return lenientReal(start, e, out);
       int n = 0;
       while (q != e && isDigit(*q)) {
@@ -150,13 +146,7 @@ inline const char* scanReal(const char* p, const char* e, T& out) {
 /// goes the lenient way.
 inline const char* scanInt(const char* p, const char* e, int& out) {
   const char* start = p;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  } else if (*p == '+') {
-    ++p;
-  }
+  const bool negative = skipSign(p, e);
   const char* q = p;
   std::uint64_t value = 0;
   while (q != e && isDigit(*q) && q - p < 11) {

@@ -7,9 +7,9 @@
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/core/X3DOfstream.h>
+#include <vorlan/core/internal/NodeMap.h>
 #include <vorlan/mesh/nodes/Scene.h>
 #include <vorlan/mesh/nodes/Shape.h>
-#include <vorlan/mesh/processors/internal/PointerMap.h>
 #include <vorlan/mesh/structure/Mesh.h>
 
 namespace Vorlan::MESH {
@@ -212,14 +212,14 @@ private:
   State* state_;
   Progress* progress_ = nullptr;
   int step_ = 0;
-  PointerMap<Owner> owners_;
+  internal::NodeMap<Owner> owners_;
   std::vector<SFFace*> reached_;       // every face reached, in order
   std::vector<unsigned> reachedMesh_;  // the source mesh of each
   std::size_t component_ = 0;
   std::vector<unsigned> meshes_;             // this component's source meshes, as first reached
   std::vector<std::size_t> componentOf_;     // per source mesh: the last component it is in
   std::vector<std::size_t> positionOf_;      // per source mesh: its place in meshes_
-  PointerMap<Copy> copies_;
+  internal::NodeMap<Copy> copies_;
   std::size_t seedMesh_ = 0;
   Mesh::FaceMap::const_iterator seedAt_;
 };
@@ -348,7 +348,7 @@ void ConnectedComComputerMeshCoreVisitor::enterMesh(X3DAbstractNode* node) {
   }
   const Mesh::FaceMap& faces = mesh->getFaces();
   // The mesh's faces, each marked once reached.
-  PointerMap<std::uint8_t> reachedOf;  // 0, then 1 once reached
+  internal::NodeMap<std::uint8_t> reachedOf;  // 0, then 1 once reached
   reachedOf.reserve(faces.size());
   for (const auto& entry : faces) reachedOf.insert(entry.second, 0);
   std::vector<SFFace*> reached;

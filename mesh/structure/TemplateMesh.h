@@ -14,14 +14,18 @@ namespace Vorlan::MESH {
 /// (TemplateVertex of the same lists); addChild fills it only when empty,
 /// setChild replaces it; refusals report as "MESH::Mesh::...".
 ///
-/// A mesh that loses its vertex set (replaced, removed, or the vertex set
-/// destroyed) first deletes its faces. A destroyed face leaves the face lists
-/// of its edge views and vertices and the per-face maps of its vertices.
-/// `clone` gives a mesh over the same vertex set with faces of its own: the
-/// same indices, corners, face data and per-face vertex data. (The Cloner
-/// puts the copy of the vertex set in the copy's slot, which replaces the
-/// vertex set, so a mesh it copies comes out without faces, over a vertex set
-/// of its own.)
+/// A mesh whose vertex set is replaced (setChild, replaceChild) by one with
+/// as many vertices, such as a copy of it, moves its faces there: each face is
+/// made anew over the vertices of the same indices, as createFace links it (so
+/// on a copy over the same edges), with the same index, face data and
+/// per-face vertex data. A mesh that loses its vertex set otherwise (replaced
+/// by one of another size, removed, or the vertex set destroyed) first deletes
+/// its faces. A destroyed face leaves the face lists of its edge views and
+/// vertices and the per-face maps of its vertices. `clone` gives a mesh over
+/// the same vertex set with faces of its own: the same indices, corners, face
+/// data and per-face vertex data. (The Cloner puts the copy of the vertex set
+/// in the copy's slot, so a mesh it copies comes out with its faces over a
+/// vertex set of its own.)
 template <class MeshData, class VertexData, class EdgeData, class FaceData>
 class TemplateMesh : public X3DMeshNode {
 public:
@@ -69,7 +73,14 @@ protected:
 
 private:
   static const SlotTable<TemplateMesh>& slots();
+  /// Makes the face a left face of the view and links it to the view's start.
+  static void link(SFFace* face, SFEdge* view);
+  /// Before the vertex set is replaced by `to`: the faces move there, or are
+  /// deleted when `to` has another number of vertices.
+  void moveFaces(VertexSet* to);
   void deleteFaces();
+  /// Deletes faces over the vertex set held, unlinking them first.
+  void releaseFaces(FaceMap& faces);
 
   FaceMap faces_;
   Data data_;

@@ -1,5 +1,6 @@
 #include <vorlan/mesh/structure/VertexData.h>
 
+#include <cstring>
 #include <functional>
 
 #include <vorlan/core/X3DOfstream.h>
@@ -20,6 +21,21 @@ bool PerFaceValues<Array>::mapTo(const BaseSFFace* face, std::size_t position, c
   }
   map_[face] = static_cast<std::uint16_t>(position);
   return true;
+}
+
+template <class Array>
+bool PerFaceValues<Array>::copyFace(const PerFaceValues& source, const BaseSFFace* from,
+                                    const BaseSFFace* to) {
+  auto it = source.map_.find(from);
+  if (it == source.map_.end()) return true;
+  const std::size_t position = it->second;
+  const Value& value = source.array_[position];
+  // The same bits, so that a value that equals nothing (NaN) is found as well.
+  const bool same = position < array_.size() &&
+                    std::memcmp(&array_[position], &value, sizeof(Value)) == 0;
+  return mapTo(to, same ? position : array_.size(), value,
+               "MESH::PerFaceValues::copyFace : the array is full, the value of the face is not "
+               "copied!");
 }
 
 template class PerFaceValues<MFVec3f>;

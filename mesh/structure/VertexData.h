@@ -45,6 +45,12 @@ public:
     auto it = map_.find(from);
     if (it != map_.end()) map_[to] = it->second;
   }
+  /// Maps `to` to the value that `source` (another vertex's data) maps `from`
+  /// to: to the same position when this array holds that very value there, as
+  /// a copy of the source's array does; else to the value appended. Nothing
+  /// when `from` has no value in `source`; false, with a line on the log,
+  /// when the array is full.
+  bool copyFace(const PerFaceValues& source, const BaseSFFace* from, const BaseSFFace* to);
   void eraseFace(const BaseSFFace* face) { map_.erase(face); }
   /// Forgets every face; the array stays.
   void clearFaces() { map_.clear(); }

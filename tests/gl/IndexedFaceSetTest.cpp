@@ -71,20 +71,23 @@ TEST(GLGeometryNodes, RegisterUnderTheirComponentsAndHaveNoChildren) {
     std::unique_ptr<GL::X3DGeometryNode> node;
     const char* type;
     const char* component;
+    const char* parent;
   };
   Case cases[] = {
-      {std::make_unique<GL::IndexedFaceSet>(), "IndexedFaceSet", "Geometry3D"},
-      {std::make_unique<GL::TriangleSet>(), "TriangleSet", "Rendering"},
-      {std::make_unique<GL::TriangleFanSet>(), "TriangleFanSet", "Rendering"},
-      {std::make_unique<GL::TriangleStripSet>(), "TriangleStripSet", "Rendering"},
-      {std::make_unique<GL::IndexedLineSet>(), "IndexedLineSet", "Rendering"},
-      {std::make_unique<GL::PointSet>(), "PointSet", "Rendering"},
+      {std::make_unique<GL::IndexedFaceSet>(), "IndexedFaceSet", "Geometry3D", "X3DComposedGeometryNode"},
+      {std::make_unique<GL::TriangleSet>(), "TriangleSet", "Rendering", "X3DComposedGeometryNode"},
+      {std::make_unique<GL::TriangleFanSet>(), "TriangleFanSet", "Rendering", "X3DComposedGeometryNode"},
+      {std::make_unique<GL::TriangleStripSet>(), "TriangleStripSet", "Rendering", "X3DComposedGeometryNode"},
+      {std::make_unique<GL::IndexedLineSet>(), "IndexedLineSet", "Rendering", "X3DGeometryNode"},
+      {std::make_unique<GL::PointSet>(), "PointSet", "Rendering", "X3DGeometryNode"},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.type);
     EXPECT_EQ(c.node->getTypeName(), c.type);
     EXPECT_EQ(c.node->getType()->getComponentName(), c.component);
     EXPECT_EQ(c.node->getType()->getSceneGraphName(), "GL");
+    ASSERT_NE(c.node->getType()->getParent(), nullptr);
+    EXPECT_EQ(c.node->getType()->getParent()->getName(), c.parent);
     std::unique_ptr<X3DAbstractNode> copy(c.node->clone());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getType(), c.node->getType());

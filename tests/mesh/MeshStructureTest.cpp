@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,85 @@ std::vector<std::pair<unsigned, unsigned>> boundaryOf(const SFFace* face) {
 
 MESH::VertexNormalData& normalsOf(SFVertex* vertex) {
   return vertex->getData().get<MESH::VertexNormalData>();
+}
+
+std::string text(const SFVec3f& v) {
+  return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
+}
+std::string text(const SFColorRGBA& c) {
+  return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " + std::to_string(c.a);
+}
+std::string text(const SFPoint2f& p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+/// A mesh's faces in index order, each with its boundary, face data and the
+/// per-face data (and its place in the arrays) of its corners: two meshes
+/// describe alike when they hold the same faces over vertices of the same
+/// indices.
+std::vector<std::string> facesOf(const MESH::Mesh& mesh) {
+  std::vector<std::string> faces;
+  for (const auto& [index, face] : mesh.getFaces()) {
+    std::string line = std::to_string(index) + ":";
+    for (const SFEdge* view : face->getEdgeList()) {
+      const SFVertex* corner = view->getFromVertex();
+      const auto& normals = corner->getData().get<MESH::VertexNormalData>();
+      const auto& colors = corner->getData().get<MESH::VertexColorData>();
+      const auto& texCoords = corner->getData().get<MESH::VertexTexCoordData>();
+      auto at = [face = face](const auto& map) {
+        auto it = map.find(face);
+        return it == map.end() ? std::string("-") : std::to_string(it->second);
+      };
+      line += " " + std::to_string(corner->getIndex()) + ">" + std::to_string(view->getToVertex()->getIndex()) +
+              " [" + at(normals.getMap()) + " " + text(normals.getNormalOfFace(face)) + " / " +
+              at(colors.getMap()) + " " + text(colors.getColorOfFace(face)) + " / " + at(texCoords.getMap()) +
+              " " + text(texCoords.getTexCoordOfFace(face)) + "]";
+    }
+    line += " n " + text(face->getData().get<MESH::FaceNormalData>().getNormal()) + " c " +
+            text(face->getData().get<MESH::FaceColorData>().getColor());
+    faces.push_back(line);
+  }
+  return faces;
+}
+
+/// A vertex set's vertices in index order: point, the indices of the faces
+/// using it, the sizes of its per-face arrays, and its edge views in order,
+/// each with the indices of its left and right faces.
+std::vector<std::string> edgesOf(const MESH::Vertex& set) {
+  auto indices = [](const Faces& faces) {
+    std::string list;
+    for (const SFFace* face : faces) list += " " + std::to_string(face->getIndex());
+    return list;
+  };
+  std::vector<std::string> vertices;
+  for (const auto& [index, vertex] : set.getVertices()) {
+    const auto& data = vertex->getData();
+    std::string line = std::to_string(index) + " at " + text(SFVec3f(data.get<MESH::VertexPointData>().getPoint())) +
+                       " faces" + indices(vertex->getFaceList()) + " arrays " +
+                       std::to_string(data.get<MESH::VertexNormalData>().getNormalArray().size()) + " " +
+                       std::to_string(data.get<MESH::VertexColorData>().getColorArray().size()) + " " +
+                       std::to_string(data.get<MESH::VertexTexCoordData>().getTexCoordArray().size()) + ":";
+    for (const SFEdge* view : vertex->getEdgeList())
+      line += " >" + std::to_string(view->getToVertex()->getIndex()) + " L" + indices(view->getLeftFaces()) +
+              " R" + indices(view->getRightFaces());
+    vertices.push_back(line);
+  }
+  return vertices;
+}
+
+/// Faces 0 and 3 (made backwards) on vertices 0 .. 3 of the set, with face
+/// data and per-face vertex data; vertex 2 holds two normals, the second for
+/// face 3.
+MESH::Mesh* newDataMesh(MESH::Vertex* set) {
+  auto* mesh = new MESH::Mesh;
+  mesh->addChild(set);
+  SFFace* f0 = mesh->createFace(0, MFInt32{0, 1, 2}, true);
+  SFFace* f3 = mesh->createFace(3, MFInt32{0, 2, 3}, false);
+  f3->getData().get<MESH::FaceNormalData>().setNormal(SFVec3f(0, 0, -1));
+  f3->getData().get<MESH::FaceColorData>().setColor(SFColorRGBA(0, 1, 0, 0.5f));
+  normalsOf(vertexOf(*set, 2)).setNormalOfFace(SFVec3f(1, 0, 0), f0);
+  normalsOf(vertexOf(*set, 2)).setNormalOfFace(SFVec3f(0, 1, 0), f3);
+  vertexOf(*set, 0)->getData().get<MESH::VertexColorData>().setColorOfFace(SFColorRGBA(1, 0, 0, 1), f0);
+  vertexOf(*set, 3)->getData().get<MESH::VertexTexCoordData>().setTexCoordOfFace(SFPoint2f(0.25f, 1), f3);
+  return mesh;
 }
 
 TEST(MeshStructure, AQuadOfTwoTrianglesSharesOneRecordOnItsDiagonal) {
@@ -245,7 +325,7 @@ TEST(MeshStructure, AMeshThatLosesItsVertexSetDeletesItsFacesFirst) {
     SCOPED_TRACE(c.what);
     MESH::Vertex old, next;
     addVertices(old, 3);
-    addVertices(next, 3);
+    addVertices(next, 4);  // another size: the faces have no vertices to move to
     MESH::Mesh mesh;
     mesh.addChild(&old);
     SFFace* face = mesh.createFace(MFInt32{0, 1, 2}, true);
@@ -272,6 +352,60 @@ TEST(MeshStructure, AMeshThatLosesItsVertexSetDeletesItsFacesFirst) {
   EXPECT_TRUE(mesh.setChild(&same));
   EXPECT_EQ(mesh.getFaces().size(), 1u) << "the same vertex set again is no loss";
   EXPECT_EQ(same.getParentList(), NodeList{&mesh});
+}
+
+TEST(MeshStructure, AVertexSetReplacedByOneOfTheSameSizeTakesTheFaces) {
+  struct Case {
+    const char* what;
+    bool copy;  // the new set is a copy of the old one, else a bare set of as many vertices
+    bool replace;
+  };
+  const Case cases[] = {
+      {"setChild of a copy", true, false},
+      {"replaceChild by a copy", true, true},
+      {"setChild of a bare set", false, false},
+      {"replaceChild by a bare set", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MESH::Vertex old;
+    addVertices(old, 5);
+    std::unique_ptr<MESH::Mesh> mesh(newDataMesh(&old));
+    const std::vector<std::string> faces = facesOf(*mesh);
+    const std::vector<std::string> edges = edgesOf(old);
+    std::unique_ptr<MESH::Vertex> next;
+    if (c.copy) {
+      next.reset(static_cast<MESH::Vertex*>(old.clone()));
+    } else {
+      next = std::make_unique<MESH::Vertex>();
+      addVertices(*next, 5);
+    }
+
+    LogCapture log;
+    ASSERT_TRUE(c.replace ? mesh->replaceChild(&old, next.get()) : mesh->setChild(next.get()));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(mesh->getVertexSet(), next.get());
+    EXPECT_TRUE(old.getParentList().empty());
+    EXPECT_EQ(facesOf(*mesh), faces) << "same indices, corners, face and per-face data";
+    if (c.copy) {
+      EXPECT_EQ(edgesOf(*next), edges) << "the same edges, and no value appended";
+    }
+    EXPECT_EQ(next->getEdges().size(), 5u);
+    for (const auto& [index, face] : mesh->getFaces())
+      for (const SFEdge* view : face->getEdgeList())
+        EXPECT_EQ(view->getFromVertex(), vertexOf(*next, view->getFromVertex()->getIndex()));
+    for (unsigned i = 0; i < 5; ++i) {
+      EXPECT_TRUE(vertexOf(old, i)->getFaceList().empty());
+      EXPECT_TRUE(normalsOf(vertexOf(old, i)).getMap().empty());
+    }
+    for (SFEdge* view : old.getEdges()) {
+      EXPECT_TRUE(view->getLeftFaces().empty());
+      EXPECT_TRUE(view->getRightFaces().empty());
+    }
+    mesh.reset();
+    for (SFEdge* view : next->getEdges()) EXPECT_TRUE(view->getLeftFaces().empty() && view->getRightFaces().empty());
+    EXPECT_TRUE(normalsOf(vertexOf(*next, 2)).getMap().empty());
+  }
 }
 
 TEST(MeshStructure, EdgesThatLoseTheirFacesStayOneRecordForLaterFaces) {
@@ -389,6 +523,20 @@ TEST(MeshStructure, PerFaceIndicesRefuseToWrapPastSixteenBits) {
   EXPECT_EQ(texCoords.getTexCoordArray().size(), MESH::VertexTexCoordData::maxEntries);
   EXPECT_TRUE(texCoords.setTexCoordOfFace(texCoords.getTexCoordOfFace(face(3)), face(last)))
       << "an entry of the full array can still be shared";
+
+  // A face copied from another vertex: kept in place when the entry there is
+  // the same, else a value to append, refused.
+  MESH::VertexTexCoordData other = texCoords;
+  EXPECT_TRUE(texCoords.copyFace(other, face(7), face(last)));
+  EXPECT_EQ(texCoords.getMap().at(face(last)), 7);
+  MESH::VertexTexCoordData elsewhere;
+  elsewhere.setTexCoordOfFace(SFPoint2f(-1, -1), face(0));
+  LogCapture refusal;
+  EXPECT_FALSE(texCoords.copyFace(elsewhere, face(0), face(1)));
+  EXPECT_EQ(refusal.lines(), Lines{"MESH::PerFaceValues::copyFace : the array is full, the value of the face is "
+                                   "not copied!"});
+  EXPECT_EQ(texCoords.getMap().at(face(1)), 1) << "the face keeps what it had";
+  EXPECT_TRUE(texCoords.copyFace(elsewhere, face(2), face(1))) << "nothing to copy";
 }
 
 TEST(MeshStructure, DataStartAtZeroAndFalse) {
@@ -485,6 +633,67 @@ TEST(MeshStructure, ACloneOfAVertexSetOwnsItsVerticesAndEdges) {
   onCopy.addChild(copy.get());
   ASSERT_TRUE(onCopy.createFace(MFInt32{2, 0, 1}, true));
   EXPECT_EQ(copy->getEdges().size(), 5u) << "new faces run on the copied records";
+}
+
+TEST(MeshStructure, TheClonerCopiesAMeshSceneWithItsFacesEdgesAndData) {
+  // Two shapes whose meshes share a vertex set; the first mesh holds a face
+  // apart from the others, so the copy splits into two components.
+  auto* scene = new MESH::Scene;
+  auto* set = new MESH::Vertex;
+  addVertices(*set, 8);
+  MESH::Mesh* first = newDataMesh(set);
+  first->createFace(4, MFInt32{5, 6, 7}, true);
+  auto* second = new MESH::Mesh;
+  second->addChild(set);
+  second->createFace(MFInt32{3, 2, 4}, true);
+  auto* appearance = new X3D::Appearance;
+  scene->addChild(new MESH::Shape(appearance, first));
+  scene->addChild(new MESH::Shape(appearance, second));
+  const auto firstFaces = facesOf(*first);
+  const auto secondFaces = facesOf(*second);
+  const auto edges = edgesOf(*set);
+
+  auto* copy = static_cast<MESH::Scene*>(Cloner::getInstance()->clone(scene, true));
+  ASSERT_TRUE(copy);
+  auto meshOf = [](MESH::Scene* root, std::size_t k) {
+    const MESH::X3DNodeList children = root->getChildren();
+    if (k >= children.size()) return static_cast<MESH::Mesh*>(nullptr);
+    auto* shape = dynamic_cast<MESH::Shape*>(*std::next(children.begin(), static_cast<std::ptrdiff_t>(k)));
+    return shape ? dynamic_cast<MESH::Mesh*>(shape->getMesh()) : nullptr;
+  };
+  MESH::Mesh* firstCopy = meshOf(copy, 0);
+  MESH::Mesh* secondCopy = meshOf(copy, 1);
+  ASSERT_TRUE(firstCopy && secondCopy);
+  EXPECT_NE(firstCopy, first);
+  MESH::Vertex* setCopy = firstCopy->getVertexSet();
+  ASSERT_TRUE(setCopy);
+  EXPECT_NE(setCopy, set);
+  EXPECT_EQ(secondCopy->getVertexSet(), setCopy) << "the shared vertex set is one shared copy";
+  EXPECT_EQ(setCopy->getParentList(), (NodeList{firstCopy, secondCopy}));
+  EXPECT_EQ(facesOf(*firstCopy), firstFaces);
+  EXPECT_EQ(facesOf(*secondCopy), secondFaces);
+  EXPECT_EQ(edgesOf(*setCopy), edges) << "the same edges, face lists and arrays";
+  EXPECT_EQ(set->getParentList(), (NodeList{first, second}));
+  EXPECT_EQ(facesOf(*first), firstFaces) << "the source is unchanged";
+  EXPECT_EQ(edgesOf(*set), edges);
+
+  // The copy splits as the source does.
+  MESH::ConnectedComComputer computer;
+  computer.compute(copy);
+  computer.compute(scene);
+  ASSERT_EQ(copy->getChildren().size(), 3u) << "one shape per source mesh and component";
+  ASSERT_EQ(scene->getChildren().size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    MESH::Mesh* part = meshOf(copy, k);
+    ASSERT_TRUE(part);
+    EXPECT_FALSE(part->getFaces().empty());
+    EXPECT_EQ(facesOf(*part), facesOf(*meshOf(scene, k)));
+    EXPECT_EQ(edgesOf(*part->getVertexSet()), edgesOf(*meshOf(scene, k)->getVertexSet()));
+  }
+
+  MemReleaser::getInstance()->release(copy, false);
+  MemReleaser::getInstance()->release(scene, false);
 }
 
 /// A shape with an appearance and a mesh of two triangles over a vertex set,

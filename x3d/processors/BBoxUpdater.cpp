@@ -5,6 +5,7 @@
 
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/SFMatrix34f.h>
+#include <vorlan/core/internal/NodeMap.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Core/X3DObject.h>
 #include <vorlan/x3d/nodes/Geometry3D/Box.h>
@@ -21,7 +22,6 @@
 #include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Shape/Shape.h>
 #include <vorlan/x3d/nodes/Shape/X3DShapeNode.h>
-#include <vorlan/x3d/processors/internal/NodeIndex.h>
 
 namespace Vorlan::X3D {
 
@@ -270,7 +270,7 @@ void BBoxUpdaterNavigationVisitor::leaveCollision(X3DAbstractNode* node) { leave
 struct BBoxUpdaterStateVariables::Boxes {
   static constexpr int walked = -2;
   std::deque<BBox> list;  // stable addresses while it grows
-  NodeIndex where;
+  internal::NodeMap<int> where;
 };
 
 BBoxUpdaterStateVariables::BBoxUpdaterStateVariables() : boxes_(new Boxes) {}
@@ -283,7 +283,7 @@ void BBoxUpdaterStateVariables::finish() {
 }
 
 bool BBoxUpdaterStateVariables::firstWalk(const X3DAbstractNode* node) {
-  if (boxes_->where.find(node) != -1) return false;
+  if (boxes_->where.find(node)) return false;
   boxes_->where.set(node, Boxes::walked);
   return true;
 }
@@ -294,9 +294,9 @@ void BBoxUpdaterStateVariables::addBBox(X3DNode* node, BBox* box) {
 }
 
 void BBoxUpdaterStateVariables::addBBox(X3DNode* node, const BBox& box) {
-  const int at = boxes_->where.find(node);
-  if (at >= 0) {
-    boxes_->list[static_cast<std::size_t>(at)] = box;
+  const int* at = boxes_->where.find(node);
+  if (at && *at >= 0) {
+    boxes_->list[static_cast<std::size_t>(*at)] = box;
     return;
   }
   boxes_->where.set(node, static_cast<int>(boxes_->list.size()));
@@ -304,8 +304,8 @@ void BBoxUpdaterStateVariables::addBBox(X3DNode* node, const BBox& box) {
 }
 
 const BBox* BBoxUpdaterStateVariables::getBBox(X3DNode* node) const {
-  const int at = boxes_->where.find(node);
-  return at < 0 ? nullptr : &boxes_->list[static_cast<std::size_t>(at)];
+  const int* at = boxes_->where.find(node);
+  return !at || *at < 0 ? nullptr : &boxes_->list[static_cast<std::size_t>(*at)];
 }
 
 BBox BBoxUpdaterStateVariables::mergeBBox() {

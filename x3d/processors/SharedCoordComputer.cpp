@@ -4,6 +4,7 @@
 
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/TypedEntry.h>
+#include <vorlan/core/internal/Reachable.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Geometry3D/IndexedFaceSet.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
@@ -110,14 +111,7 @@ void SharedCoordComputerStateVariables::begin(X3DNode* root) {
   paths_.clear();
   reachable_.clear();
   walked_.insert(root);
-  std::vector<X3DAbstractNode*> pending{root};
-  reachable_.insert(root);
-  while (!pending.empty()) {
-    X3DAbstractNode* node = pending.back();
-    pending.pop_back();
-    for (X3DAbstractNode* child : node->getChildList())
-      if (reachable_.insert(child)) pending.push_back(child);
-  }
+  internal::addReachable(root, reachable_);
 }
 
 void SharedCoordComputerStateVariables::finish() {

@@ -7,6 +7,7 @@
 #include <vorlan/core/Cloner.h>
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/TypedEntry.h>
+#include <vorlan/core/internal/Reachable.h>
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Grouping/Group.h>
@@ -300,14 +301,7 @@ void WorldCoordTranslatorStateVariables::begin(X3DNode* root) {
   nodes_.clear();
   replaced_.clear();
   share_.reset(new ShareTables);
-  std::vector<X3DAbstractNode*> pending{root};
-  share_->reachable.insert(root);
-  while (!pending.empty()) {
-    X3DAbstractNode* node = pending.back();
-    pending.pop_back();
-    for (X3DAbstractNode* child : node->getChildList())
-      if (share_->reachable.insert(child)) pending.push_back(child);
-  }
+  internal::addReachable(root, share_->reachable);
 }
 
 void WorldCoordTranslatorStateVariables::end() {

@@ -30,12 +30,7 @@ Cone& Cone::operator=(const Cone& other) {
   height_ = other.height_;
   side_ = other.side_;
   bottom_ = other.bottom_;
-  // The new reference first, so that giving back the old one never frees the
-  // array taken.
-  ConeDrawArray* taken =
-      other.coneArray_ ? ConeDrawArray::getInstanceOfSection(other.coneArray_->getSectionCount()) : nullptr;
-  if (coneArray_) coneArray_->removeInstance();
-  coneArray_ = taken;
+  internal::assignSharedArray(coneArray_, other.coneArray_);
   return *this;
 }
 

@@ -32,14 +32,7 @@ Cylinder& Cylinder::operator=(const Cylinder& other) {
   side_ = other.side_;
   bottom_ = other.bottom_;
   top_ = other.top_;
-  // The new reference first, so that giving back the old one never frees the
-  // array taken.
-  CylinderDrawArray* taken =
-      other.cylinderArray_
-          ? CylinderDrawArray::getInstanceOfSection(other.cylinderArray_->getSectionCount())
-          : nullptr;
-  if (cylinderArray_) cylinderArray_->removeInstance();
-  cylinderArray_ = taken;
+  internal::assignSharedArray(cylinderArray_, other.cylinderArray_);
   return *this;
 }
 

@@ -22,13 +22,7 @@ Sphere& Sphere::operator=(const Sphere& other) {
   if (this == &other) return *this;
   X3DGeometry3DNode::operator=(other);
   radius_ = other.radius_;
-  // The new reference first, so that giving back the old one never frees the
-  // array taken.
-  SphereDrawArray* taken =
-      other.sphereArray_ ? SphereDrawArray::getInstanceOfSection(other.sphereArray_->getSectionCount())
-                         : nullptr;
-  if (sphereArray_) sphereArray_->removeInstance();
-  sphereArray_ = taken;
+  internal::assignSharedArray(sphereArray_, other.sphereArray_);
   return *this;
 }
 

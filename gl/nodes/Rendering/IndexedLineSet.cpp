@@ -1,6 +1,5 @@
 #include <vorlan/gl/nodes/Rendering/IndexedLineSet.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include <vorlan/gl/nodes/internal/DrawBracket.h>
@@ -12,16 +11,6 @@ namespace Vorlan::GL {
 namespace {
 
 using geometry::inRange;
-
-C4UB_V3F recordOf(const SFColorRGBA& colour, const SFVec3f& vertex) {
-  C4UB_V3F record;
-  record.color[0] = geometry::colourByte(colour.r);
-  record.color[1] = geometry::colourByte(colour.g);
-  record.color[2] = geometry::colourByte(colour.b);
-  record.color[3] = geometry::colourByte(colour.a);
-  record.vertex = vertex;
-  return record;
-}
 
 // The polylines of coordIndex: [begin, end) runs up to each -1, the last one
 // needing none.
@@ -75,14 +64,11 @@ void IndexedLineSet::update() {
     // has a colour.
     color_ = colours.present();
     verticesDuplicated_ = false;
-    std::size_t records = points->size();
-    if (color_) {
-      records = std::min(records, colours.size());
-      c4ubV3f_.reserve(records);
-      for (std::size_t k = 0; k < records; ++k) c4ubV3f_.push_back(recordOf(colours[k], (*points)[k]));
-    } else {
+    if (color_)
+      c4ubV3f_ = geometry::colouredVertices(*points, colours);
+    else
       v3f_ = *points;
-    }
+    const std::size_t records = color_ ? c4ubV3f_.size() : v3f_.size();
     forEachPolyline(coordIndex, [&](std::size_t begin, std::size_t end) {
       indexArrayArray_.emplace_back();
       if (indexesWithin(coordIndex, begin, end, records))
@@ -108,7 +94,7 @@ void IndexedLineSet::update() {
         good = inRange(p, points->size()) && inRange(k, colours.size());
         if (good) {
           indices.push_back(static_cast<int>(c4ubV3f_.size()));
-          c4ubV3f_.push_back(recordOf(colours[k], (*points)[p]));
+          c4ubV3f_.push_back(geometry::colouredVertex(colours[k], (*points)[p]));
         }
       }
       if (colorPerVertex) cursor.step();

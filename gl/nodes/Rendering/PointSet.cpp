@@ -1,7 +1,5 @@
 #include <vorlan/gl/nodes/Rendering/PointSet.h>
 
-#include <algorithm>
-
 #include <vorlan/gl/nodes/internal/DrawBracket.h>
 #include <vorlan/gl/nodes/internal/GeometrySource.h>
 #include <vorlan/x3d/nodes/Rendering/PointSet.h>
@@ -31,17 +29,7 @@ void PointSet::update() {
     v3f_ = *points;
     return;
   }
-  const std::size_t records = std::min(points->size(), colours.size());
-  c4ubV3f_.resize(records);
-  for (std::size_t k = 0; k < records; ++k) {
-    const SFColorRGBA colour = colours[k];
-    C4UB_V3F& record = c4ubV3f_[k];
-    record.color[0] = geometry::colourByte(colour.r);
-    record.color[1] = geometry::colourByte(colour.g);
-    record.color[2] = geometry::colourByte(colour.b);
-    record.color[3] = geometry::colourByte(colour.a);
-    record.vertex = (*points)[k];
-  }
+  c4ubV3f_ = geometry::colouredVertices(*points, colours);
 }
 
 void PointSet::draw() const {

@@ -26,14 +26,26 @@ struct Lists {
   const MFVec2f& texCoords;
 };
 
-Lists listsOf(const X3D::X3DComposedGeometryNode& source, const MFVec3f& points, const MFVec3f& normals,
-              bool withColour, const MFVec2f& texCoords) {
-  return Lists{points,
-               normals,
-               source.getNormalPerVertex(),
-               source.getColorPerVertex(),
-               geometry::ColourList(withColour ? source.getColor() : nullptr),
-               texCoords};
+// Calls build with the lists that a builder of records of type Record reads:
+// colours only for records with a colour, texture coordinates only for
+// records with one; nothing for those when the node's texture coordinate node
+// is not a TextureCoordinate.
+template <class Record, class Build>
+void withLists(const X3D::X3DComposedGeometryNode& source, const MFVec3f& points, const MFVec3f& normals,
+               Build build) {
+  const MFVec2f* texCoords = &noTexCoords;
+  if constexpr (hasTexCoord<Record>) {
+    texCoords = geometry::textureCoordinates(source.getTexCoord());
+    if (!texCoords) return;
+  }
+  build(Lists{points, normals, source.getNormalPerVertex(), source.getColorPerVertex(),
+              geometry::ColourList(hasColour<Record> ? source.getColor() : nullptr), *texCoords});
+}
+
+// The X3D node of a GL node, of the type the GL node is built from.
+template <class Source>
+const Source& sourceOf(const X3DNode& node) {
+  return dynamic_cast<const Source&>(*node.getX3DReference());
 }
 
 // The record of the corner at point k in triangle t (both counted over the
@@ -69,20 +81,41 @@ SFVec3f cross(const SFVec3f& a, const SFVec3f& b, bool ccw) { return ccw ? cross
 // --- Triangle set ---------------------------------------------------------
 
 template <class Record>
-void buildTriangles(const Lists& lists, std::vector<Record>& out) {
-  const std::size_t triangles = lists.points.size() / 3;
-  out.reserve(3 * triangles);
-  for (std::size_t t = 0; t < triangles; ++t) {
-    Record corners[3];
-    bool good = true;
-    for (std::size_t c = 0; c < 3; ++c) good = makeRecord(lists, 3 * t + c, t, corners[c]) && good;
-    if (good) out.insert(out.end(), corners, corners + 3);
-  }
+void buildTriangles(const X3D::TriangleSet& source, const MFVec3f& points, const MFVec3f& normals,
+                    std::vector<Record>& out) {
+  withLists<Record>(source, points, normals, [&out](const Lists& lists) {
+    const std::size_t triangles = lists.points.size() / 3;
+    out.reserve(3 * triangles);
+    for (std::size_t t = 0; t < triangles; ++t) {
+      Record corners[3];
+      bool good = true;
+      for (std::size_t c = 0; c < 3; ++c) good = makeRecord(lists, 3 * t + c, t, corners[c]) && good;
+      if (good) out.insert(out.end(), corners, corners + 3);
+    }
+  });
 }
 
 // --- Fans and strips ------------------------------------------------------
 
 enum class Kind { fan, strip };
+
+// What tells fans and strips apart: the kind, the counts and the native primitive.
+template <class Source>
+struct Groups;
+
+template <>
+struct Groups<X3D::TriangleFanSet> {
+  static constexpr Kind kind = Kind::fan;
+  static constexpr GLenum primitive = GL_TRIANGLE_FAN;
+  static const MFInt32& counts(const X3D::TriangleFanSet& source) { return source.getFanCount(); }
+};
+
+template <>
+struct Groups<X3D::TriangleStripSet> {
+  static constexpr Kind kind = Kind::strip;
+  static constexpr GLenum primitive = GL_TRIANGLE_STRIP;
+  static const MFInt32& counts(const X3D::TriangleStripSet& source) { return source.getStripCount(); }
+};
 
 // The vertex (within its fan or strip) at corner c of the group's triangle t:
 // fans turn around their first vertex, strips swap the last two corners of
@@ -230,6 +263,21 @@ void drawGroups(const std::vector<std::vector<Record>>& arrays, GLenum primitive
   for (const std::vector<Record>& array : arrays) draw(array, primitive);
 }
 
+// Calls draw with the one of the four arrays that the node's colour and
+// texture-coordinate flags name.
+template <class N, class C, class T, class TC, class Draw>
+void drawChosen(const X3DComposedGeometryNode& node, const N& n3f, const C& c4f, const T& t2f, const TC& t2fC4f,
+                Draw draw) {
+  if (node.getColor() && node.getTexCoord())
+    draw(t2fC4f);
+  else if (node.getColor())
+    draw(c4f);
+  else if (node.getTexCoord())
+    draw(t2f);
+  else
+    draw(n3f);
+}
+
 // The private steps of a triangle set's update, as the node's members.
 template <class Node>
 struct Steps {
@@ -268,12 +316,14 @@ void updateFrom(Node& node, const X3D::X3DComposedGeometryNode& source, const St
 }
 
 // A fan or strip builder: the lists, the form (set on the node) and the arrays.
-template <class Record, class Node>
-void buildGroupSet(Node& node, Kind kind, const MFInt32& counts, const Lists& lists,
-                   std::vector<std::vector<Record>>& out) {
-  const bool native = nativeForm<Record>(lists);
-  node.setVerticesDuplicated(!native);
-  buildGroups(kind, counts, lists, native, out);
+template <class Record, class Source>
+void buildGroupSet(X3DComposedGeometryNode& node, const Source& source, const MFVec3f& points,
+                   const MFVec3f& normals, std::vector<std::vector<Record>>& out) {
+  withLists<Record>(source, points, normals, [&](const Lists& lists) {
+    const bool native = nativeForm<Record>(lists);
+    node.setVerticesDuplicated(!native);
+    buildGroups(Groups<Source>::kind, Groups<Source>::counts(source), lists, native, out);
+  });
 }
 
 }  // namespace
@@ -304,8 +354,7 @@ void TriangleSet::update() {
 }
 
 void TriangleSet::computeArrays(const MFVec3f& points, MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleSet&>(*getX3DReference());
-  const bool perVertex = source.getNormalPerVertex();
+  const bool perVertex = sourceOf<X3D::TriangleSet>(*this).getNormalPerVertex();
   const std::size_t triangles = points.size() / 3;
   normals.assign(perVertex ? points.size() : triangles, SFVec3f());
   for (std::size_t t = 0; t < triangles; ++t) {
@@ -319,39 +368,87 @@ void TriangleSet::computeArrays(const MFVec3f& points, MFVec3f& normals) {
 }
 
 void TriangleSet::computeNoColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleSet&>(*getX3DReference());
-  buildTriangles(listsOf(source, points, normals, false, noTexCoords), n3fV3f_);
+  buildTriangles(sourceOf<X3D::TriangleSet>(*this), points, normals, n3fV3f_);
 }
 
 void TriangleSet::computeColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleSet&>(*getX3DReference());
-  buildTriangles(listsOf(source, points, normals, true, noTexCoords), c4fN3fV3f_);
+  buildTriangles(sourceOf<X3D::TriangleSet>(*this), points, normals, c4fN3fV3f_);
 }
 
 void TriangleSet::computeNoColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleSet&>(*getX3DReference());
-  const MFVec2f* texCoords = geometry::textureCoordinates(source.getTexCoord());
-  if (texCoords) buildTriangles(listsOf(source, points, normals, false, *texCoords), t2fN3fV3f_);
+  buildTriangles(sourceOf<X3D::TriangleSet>(*this), points, normals, t2fN3fV3f_);
 }
 
 void TriangleSet::computeColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleSet&>(*getX3DReference());
-  const MFVec2f* texCoords = geometry::textureCoordinates(source.getTexCoord());
-  if (texCoords) buildTriangles(listsOf(source, points, normals, true, *texCoords), t2fC4fN3fV3f_);
+  buildTriangles(sourceOf<X3D::TriangleSet>(*this), points, normals, t2fC4fN3fV3f_);
 }
 
 void TriangleSet::draw() const {
-  if (getColor() && getTexCoord())
-    drawTriangles(t2fC4fN3fV3f_, getSolid(), getCcw());
-  else if (getColor())
-    drawTriangles(c4fN3fV3f_, getSolid(), getCcw());
-  else if (getTexCoord())
-    drawTriangles(t2fN3fV3f_, getSolid(), getCcw());
-  else
-    drawTriangles(n3fV3f_, getSolid(), getCcw());
+  drawChosen(*this, n3fV3f_, c4fN3fV3f_, t2fN3fV3f_, t2fC4fN3fV3f_,
+             [this](const auto& array) { drawTriangles(array, getSolid(), getCcw()); });
 }
 
-// === TriangleFanSet ========================================================
+// === Fans and strips =======================================================
+
+template <class Source>
+TriangleGroupSet<Source>::TriangleGroupSet() = default;
+
+template <class Source>
+TriangleGroupSet<Source>::TriangleGroupSet(const TriangleGroupSet& other) = default;
+
+template <class Source>
+TriangleGroupSet<Source>::~TriangleGroupSet() = default;
+
+template <class Source>
+void TriangleGroupSet<Source>::update() {
+  auto* source = dynamic_cast<Source*>(getX3DReference());
+  if (!source) return;
+  n3fV3f_.clear();
+  c4fN3fV3f_.clear();
+  t2fN3fV3f_.clear();
+  t2fC4fN3fV3f_.clear();
+  updateFrom(*this, *source,
+             Steps<TriangleGroupSet>{&TriangleGroupSet::computeArrays, &TriangleGroupSet::computeNoColorNoTexCoord,
+                                     &TriangleGroupSet::computeColorNoTexCoord,
+                                     &TriangleGroupSet::computeNoColorTexCoord, &TriangleGroupSet::computeColorTexCoord});
+}
+
+template <class Source>
+void TriangleGroupSet<Source>::computeArrays(const MFVec3f& points, MFVec3f& normals) {
+  const Source& source = sourceOf<Source>(*this);
+  computeGroupNormals(Groups<Source>::kind, Groups<Source>::counts(source), points, getCcw(),
+                      source.getNormalPerVertex(), normals);
+}
+
+template <class Source>
+void TriangleGroupSet<Source>::computeNoColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
+  buildGroupSet(*this, sourceOf<Source>(*this), points, normals, n3fV3f_);
+}
+
+template <class Source>
+void TriangleGroupSet<Source>::computeColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
+  buildGroupSet(*this, sourceOf<Source>(*this), points, normals, c4fN3fV3f_);
+}
+
+template <class Source>
+void TriangleGroupSet<Source>::computeNoColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
+  buildGroupSet(*this, sourceOf<Source>(*this), points, normals, t2fN3fV3f_);
+}
+
+template <class Source>
+void TriangleGroupSet<Source>::computeColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
+  buildGroupSet(*this, sourceOf<Source>(*this), points, normals, t2fC4fN3fV3f_);
+}
+
+template <class Source>
+void TriangleGroupSet<Source>::draw() const {
+  const GLenum primitive = getVerticesDuplicated() ? GL_TRIANGLES : Groups<Source>::primitive;
+  drawChosen(*this, n3fV3f_, c4fN3fV3f_, t2fN3fV3f_, t2fC4fN3fV3f_,
+             [this, primitive](const auto& arrays) { drawGroups(arrays, primitive, getSolid(), getCcw()); });
+}
+
+template class TriangleGroupSet<X3D::TriangleFanSet>;
+template class TriangleGroupSet<X3D::TriangleStripSet>;
 
 TriangleFanSet::TriangleFanSet() { defineTypeName(this, "TriangleFanSet", "Rendering", ""); }
 
@@ -363,65 +460,6 @@ TriangleFanSet::~TriangleFanSet() = default;
 
 X3DAbstractNode* TriangleFanSet::clone() const { return new TriangleFanSet(*this); }
 
-void TriangleFanSet::update() {
-  auto* source = dynamic_cast<X3D::TriangleFanSet*>(getX3DReference());
-  if (!source) return;
-  n3fV3f_.clear();
-  c4fN3fV3f_.clear();
-  t2fN3fV3f_.clear();
-  t2fC4fN3fV3f_.clear();
-  updateFrom(*this, *source,
-             Steps<TriangleFanSet>{&TriangleFanSet::computeArrays, &TriangleFanSet::computeNoColorNoTexCoord,
-                                   &TriangleFanSet::computeColorNoTexCoord, &TriangleFanSet::computeNoColorTexCoord,
-                                   &TriangleFanSet::computeColorTexCoord});
-}
-
-void TriangleFanSet::computeArrays(const MFVec3f& points, MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleFanSet&>(*getX3DReference());
-  computeGroupNormals(Kind::fan, source.getFanCount(), points, getCcw(), source.getNormalPerVertex(), normals);
-}
-
-void TriangleFanSet::computeNoColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleFanSet&>(*getX3DReference());
-  buildGroupSet(*this, Kind::fan, source.getFanCount(), listsOf(source, points, normals, false, noTexCoords), n3fV3f_);
-}
-
-void TriangleFanSet::computeColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleFanSet&>(*getX3DReference());
-  buildGroupSet(*this, Kind::fan, source.getFanCount(), listsOf(source, points, normals, true, noTexCoords),
-                c4fN3fV3f_);
-}
-
-void TriangleFanSet::computeNoColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleFanSet&>(*getX3DReference());
-  const MFVec2f* texCoords = geometry::textureCoordinates(source.getTexCoord());
-  if (!texCoords) return;
-  buildGroupSet(*this, Kind::fan, source.getFanCount(), listsOf(source, points, normals, false, *texCoords),
-                t2fN3fV3f_);
-}
-
-void TriangleFanSet::computeColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleFanSet&>(*getX3DReference());
-  const MFVec2f* texCoords = geometry::textureCoordinates(source.getTexCoord());
-  if (!texCoords) return;
-  buildGroupSet(*this, Kind::fan, source.getFanCount(), listsOf(source, points, normals, true, *texCoords),
-                t2fC4fN3fV3f_);
-}
-
-void TriangleFanSet::draw() const {
-  const GLenum primitive = getVerticesDuplicated() ? GL_TRIANGLES : GL_TRIANGLE_FAN;
-  if (getColor() && getTexCoord())
-    drawGroups(t2fC4fN3fV3f_, primitive, getSolid(), getCcw());
-  else if (getColor())
-    drawGroups(c4fN3fV3f_, primitive, getSolid(), getCcw());
-  else if (getTexCoord())
-    drawGroups(t2fN3fV3f_, primitive, getSolid(), getCcw());
-  else
-    drawGroups(n3fV3f_, primitive, getSolid(), getCcw());
-}
-
-// === TriangleStripSet ======================================================
-
 TriangleStripSet::TriangleStripSet() { defineTypeName(this, "TriangleStripSet", "Rendering", ""); }
 
 TriangleStripSet::TriangleStripSet(const TriangleStripSet& other) = default;
@@ -431,64 +469,5 @@ TriangleStripSet& TriangleStripSet::operator=(const TriangleStripSet& other) = d
 TriangleStripSet::~TriangleStripSet() = default;
 
 X3DAbstractNode* TriangleStripSet::clone() const { return new TriangleStripSet(*this); }
-
-void TriangleStripSet::update() {
-  auto* source = dynamic_cast<X3D::TriangleStripSet*>(getX3DReference());
-  if (!source) return;
-  n3fV3f_.clear();
-  c4fN3fV3f_.clear();
-  t2fN3fV3f_.clear();
-  t2fC4fN3fV3f_.clear();
-  updateFrom(
-      *this, *source,
-      Steps<TriangleStripSet>{&TriangleStripSet::computeArrays, &TriangleStripSet::computeNoColorNoTexCoord,
-                              &TriangleStripSet::computeColorNoTexCoord, &TriangleStripSet::computeNoColorTexCoord,
-                              &TriangleStripSet::computeColorTexCoord});
-}
-
-void TriangleStripSet::computeArrays(const MFVec3f& points, MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleStripSet&>(*getX3DReference());
-  computeGroupNormals(Kind::strip, source.getStripCount(), points, getCcw(), source.getNormalPerVertex(), normals);
-}
-
-void TriangleStripSet::computeNoColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleStripSet&>(*getX3DReference());
-  buildGroupSet(*this, Kind::strip, source.getStripCount(), listsOf(source, points, normals, false, noTexCoords),
-                n3fV3f_);
-}
-
-void TriangleStripSet::computeColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleStripSet&>(*getX3DReference());
-  buildGroupSet(*this, Kind::strip, source.getStripCount(), listsOf(source, points, normals, true, noTexCoords),
-                c4fN3fV3f_);
-}
-
-void TriangleStripSet::computeNoColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleStripSet&>(*getX3DReference());
-  const MFVec2f* texCoords = geometry::textureCoordinates(source.getTexCoord());
-  if (!texCoords) return;
-  buildGroupSet(*this, Kind::strip, source.getStripCount(), listsOf(source, points, normals, false, *texCoords),
-                t2fN3fV3f_);
-}
-
-void TriangleStripSet::computeColorTexCoord(const MFVec3f& points, const MFVec3f& normals) {
-  const auto& source = dynamic_cast<const X3D::TriangleStripSet&>(*getX3DReference());
-  const MFVec2f* texCoords = geometry::textureCoordinates(source.getTexCoord());
-  if (!texCoords) return;
-  buildGroupSet(*this, Kind::strip, source.getStripCount(), listsOf(source, points, normals, true, *texCoords),
-                t2fC4fN3fV3f_);
-}
-
-void TriangleStripSet::draw() const {
-  const GLenum primitive = getVerticesDuplicated() ? GL_TRIANGLES : GL_TRIANGLE_STRIP;
-  if (getColor() && getTexCoord())
-    drawGroups(t2fC4fN3fV3f_, primitive, getSolid(), getCcw());
-  else if (getColor())
-    drawGroups(c4fN3fV3f_, primitive, getSolid(), getCcw());
-  else if (getTexCoord())
-    drawGroups(t2fN3fV3f_, primitive, getSolid(), getCcw());
-  else
-    drawGroups(n3fV3f_, primitive, getSolid(), getCcw());
-}
 
 }  // namespace Vorlan::GL

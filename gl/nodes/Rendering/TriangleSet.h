@@ -7,6 +7,11 @@
 #include <vorlan/gl/VertexRecords.h>
 #include <vorlan/gl/nodes/Rendering/X3DComposedGeometryNode.h>
 
+namespace Vorlan::X3D {
+class TriangleFanSet;
+class TriangleStripSet;
+}  // namespace Vorlan::X3D
+
 namespace Vorlan::GL {
 
 // The GL forms of the X3D triangle sets: the points taken in order become
@@ -62,16 +67,18 @@ private:
   std::vector<T2F_C4F_N3F_V3F> t2fC4fN3fV3f_;
 };
 
-/// Fans of fanCount points each, one array per fan: one record per point,
-/// drawn as a triangle fan, when normals and colours are per vertex; else
-/// three records per triangle (`verticesDuplicated`), drawn as triangles.
-class TriangleFanSet : public X3DComposedGeometryNode {
+/// What the fan and strip sets share: groups of points (fans or strips, as
+/// the counts of the X3D node of type Source give them), one array per group:
+/// one record per point, drawn natively, when normals and colours are per
+/// vertex; else three records per triangle (`verticesDuplicated`), drawn as
+/// triangles. Registers no type of its own: each class below registers its
+/// name, with X3DComposedGeometryNode as parent type.
+template <class Source>
+class TriangleGroupSet : public X3DComposedGeometryNode {
 public:
-  TriangleFanSet();
-  ~TriangleFanSet() override;
-  TriangleFanSet& operator=(const TriangleFanSet& other);
+  ~TriangleGroupSet() override;
+  TriangleGroupSet& operator=(const TriangleGroupSet& other) = default;
 
-  X3DAbstractNode* clone() const override;
   void update() override;
   void draw() const override;
 
@@ -87,7 +94,8 @@ public:
   }
 
 protected:
-  TriangleFanSet(const TriangleFanSet& other);
+  TriangleGroupSet();
+  TriangleGroupSet(const TriangleGroupSet& other);
 
 private:
   void computeArrays(const MFVec3f& points, MFVec3f& normals);
@@ -102,43 +110,34 @@ private:
   std::vector<std::vector<T2F_C4F_N3F_V3F>> t2fC4fN3fV3f_;
 };
 
-/// Strips of stripCount points each, one array per strip, in the native or
-/// the duplicated form as for fans; every triangle keeps the strip's winding.
-class TriangleStripSet : public X3DComposedGeometryNode {
+// Built once, in the library.
+extern template class TriangleGroupSet<X3D::TriangleFanSet>;
+extern template class TriangleGroupSet<X3D::TriangleStripSet>;
+
+/// Fans of fanCount points each; a fan's triangles turn around its first point.
+class TriangleFanSet : public TriangleGroupSet<X3D::TriangleFanSet> {
+public:
+  TriangleFanSet();
+  ~TriangleFanSet() override;
+  TriangleFanSet& operator=(const TriangleFanSet& other);
+
+  X3DAbstractNode* clone() const override;
+
+protected:
+  TriangleFanSet(const TriangleFanSet& other);
+};
+
+/// Strips of stripCount points each; every triangle keeps the strip's winding.
+class TriangleStripSet : public TriangleGroupSet<X3D::TriangleStripSet> {
 public:
   TriangleStripSet();
   ~TriangleStripSet() override;
   TriangleStripSet& operator=(const TriangleStripSet& other);
 
   X3DAbstractNode* clone() const override;
-  void update() override;
-  void draw() const override;
-
-  std::vector<std::vector<N3F_V3F>>& N3F_V3F_vertexArrayArray() { return n3fV3f_; }
-  std::vector<std::vector<C4F_N3F_V3F>>& C4F_N3F_V3F_vertexArrayArray() { return c4fN3fV3f_; }
-  std::vector<std::vector<T2F_N3F_V3F>>& T2F_N3F_V3F_vertexArrayArray() { return t2fN3fV3f_; }
-  std::vector<std::vector<T2F_C4F_N3F_V3F>>& T2F_C4F_N3F_V3F_vertexArrayArray() { return t2fC4fN3fV3f_; }
-  void setN3F_V3F_vertexArrayArray(const std::vector<std::vector<N3F_V3F>>& arrays) { n3fV3f_ = arrays; }
-  void setC4F_N3F_V3F_vertexArrayArray(const std::vector<std::vector<C4F_N3F_V3F>>& arrays) { c4fN3fV3f_ = arrays; }
-  void setT2F_N3F_V3F_vertexArrayArray(const std::vector<std::vector<T2F_N3F_V3F>>& arrays) { t2fN3fV3f_ = arrays; }
-  void setT2F_C4F_N3F_V3F_vertexArrayArray(const std::vector<std::vector<T2F_C4F_N3F_V3F>>& arrays) {
-    t2fC4fN3fV3f_ = arrays;
-  }
 
 protected:
   TriangleStripSet(const TriangleStripSet& other);
-
-private:
-  void computeArrays(const MFVec3f& points, MFVec3f& normals);
-  void computeNoColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals);
-  void computeColorNoTexCoord(const MFVec3f& points, const MFVec3f& normals);
-  void computeNoColorTexCoord(const MFVec3f& points, const MFVec3f& normals);
-  void computeColorTexCoord(const MFVec3f& points, const MFVec3f& normals);
-
-  std::vector<std::vector<N3F_V3F>> n3fV3f_;
-  std::vector<std::vector<T2F_N3F_V3F>> t2fN3fV3f_;
-  std::vector<std::vector<C4F_N3F_V3F>> c4fN3fV3f_;
-  std::vector<std::vector<T2F_C4F_N3F_V3F>> t2fC4fN3fV3f_;
 };
 
 }  // namespace Vorlan::GL

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 #include <vorlan/core/MFTypes.h>
 #include <vorlan/gl/VertexRecords.h>
@@ -96,6 +97,24 @@ inline unsigned char colourByte(float c) {
   if (!(c > 0)) return 0;
   if (c >= 1) return 255;
   return static_cast<unsigned char>(std::floor(c * 255.0f));
+}
+
+/// A record of a vertex and its colour in bytes (colourByte).
+inline C4UB_V3F colouredVertex(const SFColorRGBA& colour, const SFVec3f& vertex) {
+  C4UB_V3F record;
+  record.color[0] = colourByte(colour.r);
+  record.color[1] = colourByte(colour.g);
+  record.color[2] = colourByte(colour.b);
+  record.color[3] = colourByte(colour.a);
+  record.vertex = vertex;
+  return record;
+}
+
+/// One record per point that has a colour, in order: point k with colour k.
+inline std::vector<C4UB_V3F> colouredVertices(const MFVec3f& points, const ColourList& colours) {
+  std::vector<C4UB_V3F> records(points.size() < colours.size() ? points.size() : colours.size());
+  for (std::size_t k = 0; k < records.size(); ++k) records[k] = colouredVertex(colours[k], points[k]);
+  return records;
 }
 
 }  // namespace Vorlan::GL::geometry

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include <vorlan/core/NodeSet.h>
 #include <vorlan/core/X3DOfstream.h>
+#include <vorlan/core/internal/NodeMap.h>
 #include <vorlan/mesh/nodes/internal/SlotTable.h>
 #include <vorlan/mesh/structure/TemplateMesh.h>
 #include <vorlan/mesh/structure/TemplateVertex.h>
@@ -63,7 +63,7 @@ TemplateVertex<MD, VD, ED, FD>::TemplateVertex(const TemplateVertex& other)
     // The faces of the source's meshes are not the copy's.
     templates::forEachPerFaceData(vertex, [](auto& data) { data.clearFaces(); });
   }
-  std::unordered_map<const SFEdge*, SFEdge*> views;
+  internal::NodeMap<SFEdge*> views;
   views.reserve(2 * other.blocks_.size());
   blocks_.reserve(other.blocks_.size());
   edges_.reserve(other.blocks_.size());
@@ -73,15 +73,15 @@ TemplateVertex<MD, VD, ED, FD>::TemplateVertex(const TemplateVertex& other)
     block->record.data = source->record.data;
     blocks_.push_back(block);
     edges_.push_back(&block->direct);
-    views.emplace(&source->direct, &block->direct);
-    views.emplace(&source->indirect, &block->indirect);
+    views.set(&source->direct, &block->direct);
+    views.set(&source->indirect, &block->indirect);
   }
   // The vertices' edge lists in the source's order.
   for (std::size_t i = 0; i < byIndex_.size(); ++i) {
     const typename SFVertex::EdgeList& sourceEdges = other.byIndex_[i]->edges_;
     typename SFVertex::EdgeList& edges = byIndex_[i]->edges_;
     edges.reserve(sourceEdges.size());
-    for (SFEdge* view : sourceEdges) edges.push_back(views.at(view));
+    for (SFEdge* view : sourceEdges) edges.push_back(*views.find(view));
   }
 }
 
@@ -184,8 +184,7 @@ bool TemplateMesh<MD, VD, ED, FD>::addChild(X3DAbstractNode* const& node) {
 
 template <class MD, class VD, class ED, class FD>
 bool TemplateMesh<MD, VD, ED, FD>::setChild(X3DAbstractNode* const& node) {
-  auto* vertexSet = dynamic_cast<VertexSet*>(node);
-  if (vertexSet && vertexSet != getVertexSet()) deleteFaces();
+  if (auto* vertexSet = dynamic_cast<VertexSet*>(node)) moveFaces(vertexSet);
   return slots().set(*this, node);
 }
 
@@ -199,7 +198,8 @@ bool TemplateMesh<MD, VD, ED, FD>::removeChild(X3DAbstractNode* const& node) {
 template <class MD, class VD, class ED, class FD>
 bool TemplateMesh<MD, VD, ED, FD>::replaceChild(X3DAbstractNode* const& old,
                                                 X3DAbstractNode* const& node) {
-  if (vertex_.holds(old) && node != old && dynamic_cast<VertexSet*>(node)) deleteFaces();
+  if (vertex_.holds(old))
+    if (auto* vertexSet = dynamic_cast<VertexSet*>(node)) moveFaces(vertexSet);
   return slots().replace(*this, old, node);
 }
 
@@ -246,20 +246,61 @@ auto TemplateMesh<MD, VD, ED, FD>::createFace(unsigned index, const MFInt32& ver
   for (std::size_t k = 0; k < m; ++k) {
     SFVertex* to = k + 1 < m ? corner(k + 1) : first;
     SFEdge* view = VertexSet::findEdge(from, to);
-    if (!view) view = vertexSet->createEdge(from, to);
-    view->addLeftFace(face);
-    from->faces_.push_back(face);
-    face->edges_.push_back(view);
+    link(face, view ? view : vertexSet->createEdge(from, to));
     from = to;
   }
   return face;
 }
 
 template <class MD, class VD, class ED, class FD>
-void TemplateMesh<MD, VD, ED, FD>::deleteFaces() {
-  if (faces_.empty()) return;
+void TemplateMesh<MD, VD, ED, FD>::link(SFFace* face, SFEdge* view) {
+  view->addLeftFace(face);
+  view->getFromVertex()->faces_.push_back(face);
+  face->edges_.push_back(view);
+}
+
+template <class MD, class VD, class ED, class FD>
+void TemplateMesh<MD, VD, ED, FD>::moveFaces(VertexSet* to) {
+  VertexSet* from = getVertexSet();
+  if (faces_.empty() || to == from) return;
+  if (!from || !to || to->getVertexCount() != from->getVertexCount()) {
+    deleteFaces();
+    return;
+  }
   FaceMap faces;
   faces.swap(faces_);
+  for (const auto& entry : faces) {
+    const SFFace* source = entry.second;
+    auto* face = new SFFace(entry.first);
+    faces_.emplace_hint(faces_.end(), entry.first, face);
+    face->data_ = source->data_;
+    face->edges_.reserve(source->edges_.size());
+    for (const SFEdge* view : source->edges_) {
+      // As createFace finds or makes the view, so on a copy the same edges.
+      const SFVertex* sourceStart = view->getFromVertex();
+      SFVertex* start = to->getVertexOfIndex(sourceStart->getIndex());
+      SFVertex* end = to->getVertexOfIndex(view->getToVertex()->getIndex());
+      SFEdge* counterpart = VertexSet::findEdge(start, end);
+      link(face, counterpart ? counterpart : to->createEdge(start, end));
+      templates::forEachPerFaceData(start, [&](auto& data) {
+        using Values = std::decay_t<decltype(data)>;
+        data.copyFace(sourceStart->getData().template get<Values>(), source, face);
+      });
+    }
+  }
+  releaseFaces(faces);
+}
+
+template <class MD, class VD, class ED, class FD>
+void TemplateMesh<MD, VD, ED, FD>::deleteFaces() {
+  FaceMap faces;
+  faces.swap(faces_);
+  releaseFaces(faces);
+}
+
+template <class MD, class VD, class ED, class FD>
+void TemplateMesh<MD, VD, ED, FD>::releaseFaces(FaceMap& faces) {
+  if (faces.empty()) return;
   VertexSet* vertexSet = getVertexSet();
   if (vertexSet && vertexSet->getParentCount() == 1) {
     // No other mesh uses the vertex set: every face on it is one of these.

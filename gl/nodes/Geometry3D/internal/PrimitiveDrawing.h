@@ -38,6 +38,17 @@ private:
   DrawBracket bracket_;
 };
 
+/// The assignment of a node's reference to a shared array of a section count:
+/// a reference of its own to the array `other` holds (none when it holds
+/// none). The new reference is taken first, so that giving back the old one
+/// never frees the array taken.
+template <class Array>
+void assignSharedArray(Array*& held, const Array* other) {
+  Array* taken = other ? Array::getInstanceOfSection(other->getSectionCount()) : nullptr;
+  if (held) held->removeInstance();
+  held = taken;
+}
+
 }  // namespace Vorlan::GL::internal
 
 #endif
