@@ -62,7 +62,10 @@ public:
 ///
 /// Two builds of one X3D graph give two independent GL graphs. The X3D graph
 /// must stay alive while its GL graph is built or updated.
-class GLBuilder : public X3DGLBuilder {
+///
+/// GLBuilder::getInstance() is a process-wide one that lives as long as the
+/// library.
+class GLBuilder : public X3DGLBuilder, public ProcessWide<GLBuilder> {
 public:
   GLBuilder();
   ~GLBuilder() override;

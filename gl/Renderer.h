@@ -48,8 +48,9 @@ public:
 /// centred on (x, y). Then it prints the hit records on standard output and
 /// keeps the nearest shape (see RendererStateVariables::finishSelect).
 ///
-/// The renderer is not copied: it owns its traversal.
-class Renderer : public X3DRenderer {
+/// The renderer is not copied: it owns its traversal. Renderer::getInstance()
+/// is a process-wide one that lives as long as the library.
+class Renderer : public X3DRenderer, public ProcessWide<Renderer> {
 public:
   Renderer();
   ~Renderer() override;

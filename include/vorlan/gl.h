@@ -43,5 +43,7 @@
 
 #include <vorlan/gl/GLBuilder.h>
 #include <vorlan/gl/Renderer.h>
+#include <vorlan/gl/Updater.h>
+#include <vorlan/gl/SimpleX3DGLScene.h>
 
 #endif

@@ -527,6 +527,16 @@ TEST(GLBuilder, BuildersShareTheirStateAndReleaseItWithTheLast) {
   EXPECT_EQ(State::getHoldCount(), holds);
 }
 
+TEST(GLBuilder, TheProcessWideInstanceIsOneBuilderThatHoldsTheState) {
+  X3D::GLBuilder* shared = X3D::GLBuilder::getInstance();
+  EXPECT_EQ(X3D::GLBuilder::getInstance(), shared);
+  EXPECT_GE(X3D::GLBuilderStateVariables::getHoldCount(), 1);
+  BuiltGraphs graphs;
+  graphs.x3d = shapeOf(new X3D::Box, nullptr, "S");
+  graphs.gl = shared->build(static_cast<X3D::X3DNode*>(graphs.x3d));
+  EXPECT_EQ(describeGL(graphs.gl), "Shape[S](Box)");
+}
+
 TEST(GLBuilder, TheReleaserFreesTheGLGraphAndLeavesTheX3DGraph) {
   X3D::Loader loader;
   auto* scene = loader.load(fixture("build_scene.x3d").c_str(), false);

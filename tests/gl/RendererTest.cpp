@@ -361,6 +361,17 @@ TEST(RendererState, RenderersShareOneStateThatTheLastOneGivesBack) {
   EXPECT_EQ(GL::RendererStateVariables::findInstance(), nullptr);
 }
 
+TEST(RendererState, TheProcessWideRendererHoldsTheStateForGood) {
+  GL::Renderer* shared = GL::Renderer::getInstance();
+  EXPECT_EQ(GL::Renderer::getInstance(), shared);
+  GL::RendererStateVariables* state = GL::RendererStateVariables::findInstance();
+  ASSERT_NE(state, nullptr);
+  { GL::Renderer other; }
+  EXPECT_EQ(GL::RendererStateVariables::findInstance(), state) << "another renderer's end keeps it";
+  shared->render(nullptr);  // no context: nothing is drawn
+  EXPECT_FALSE(state->getSelectionMode());
+}
+
 TEST(RendererState, AShapeThatGoesAwayLeavesNoEntryBehind) {
   GL::Renderer renderer;
   GL::RendererStateVariables* state = GL::RendererStateVariables::getInstance();

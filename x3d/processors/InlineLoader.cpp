@@ -27,12 +27,6 @@ namespace {
 
 InlineLoaderStateVariables* state() { return InlineLoaderStateVariables::getInstance(); }
 
-/// The current working directory ("" when it cannot be had).
-SFString currentDirectory() {
-  WorkingDirectoryKeeper here;
-  return here.saved() ? SFString(here.directory()) : SFString();
-}
-
 /// The canonical form of an existing path ("" when there is none).
 SFString canonical(const SFString& path) {
   char* resolved = realpath(path.c_str(), nullptr);

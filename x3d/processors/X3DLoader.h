@@ -1,6 +1,8 @@
 #ifndef VORLAN_X3D_PROCESSORS_X3DLOADER_H
 #define VORLAN_X3D_PROCESSORS_X3DLOADER_H
 
+#include <vorlan/core/StateVariables.h>
+
 namespace Vorlan {
 
 class Walker;
@@ -56,8 +58,9 @@ private:
 namespace X3D {
 
 /// The ready-made loader: the standard factory, a FileValidator and a
-/// XercesLoader, all three owned.
-class Loader : public X3DLoader {
+/// XercesLoader, all three owned. Loader::getInstance() is a process-wide one
+/// that lives as long as the library.
+class Loader : public X3DLoader, public ProcessWide<Loader> {
 public:
   Loader();
   ~Loader() override;

@@ -283,6 +283,9 @@ Scene* XercesLoader::load(const char* file, bool validation) const {
          << "!" << std::endl;
     return nullptr;
   }
+  // Ends with "/" as getPath does; empty when it cannot be read.
+  SFString absoluteDirectory(currentDirectory());
+  if (!absoluteDirectory.empty() && absoluteDirectory.back() != '/') absoluteDirectory += '/';
   const SFString filePart = name.getFile();
   bool parsed = false;
   if (!canOpen(filePart))
@@ -312,6 +315,7 @@ Scene* XercesLoader::load(const char* file, bool validation) const {
     return nullptr;
   }
   scene->setFileName(name);
+  scene->setDirectory(absoluteDirectory);
   return scene;
 }
 

@@ -13,7 +13,10 @@ Scene::~Scene() = default;
 X3DAbstractNode* Scene::clone() const { return new Scene(*this); }
 
 void Scene::update() {
-  if (auto* source = dynamic_cast<X3D::Scene*>(getX3DReference())) fileName_ = source->getFileName();
+  if (auto* source = dynamic_cast<X3D::Scene*>(getX3DReference())) {
+    fileName_ = source->getFileName();
+    directory_ = source->getDirectory();
+  }
 }
 
 }  // namespace Vorlan::GL

@@ -168,3 +168,16 @@ TEST_F(LoaderTest, AFaceSetWithIndicesOutsideItsCoordinatesFailsValidation) {
     releaseGraph(scene);
   }
 }
+
+TEST_F(LoaderTest, TheProcessWideInstanceIsOneStandardLoader) {
+  X3D::Loader* shared = X3D::Loader::getInstance();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(X3D::Loader::getInstance(), shared);
+  EXPECT_NE(shared->getCreator(), nullptr);
+  EXPECT_NE(shared->getXmlLoader(), nullptr);
+  EXPECT_NE(shared->getFileValidator(), nullptr);
+  X3D::Scene* scene = shared->load(file("scene.x3d").c_str(), true);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(describe(scene), "Scene(Transform#t(Group) Transform#t(Group))");
+  releaseGraph(scene);
+}

@@ -318,11 +318,14 @@ TEST_F(Reader, TheFileIsParsedInItsDirectoryAndTheDirectoryIsRestored) {
   struct Case {
     const char* file;
     bool loads;
+    std::string directory;  // the absolute directory the scene records
   };
   ASSERT_EQ(mkdir("sub", 0755), 0);
   writeFile("sub/inner.x3d", "<X3D><Scene><Group DEF='inner'/></Scene></X3D>");
-  const Case cases[] = {{"scene.x3d", true}, {"sub/inner.x3d", true}, {"./sub/../scene.x3d", true},
-                        {"sub/missing.x3d", false}};
+  const Case cases[] = {{"scene.x3d", true, before + "/"},
+                        {"sub/inner.x3d", true, before + "/sub/"},
+                        {"./sub/../scene.x3d", true, before + "/"},
+                        {"sub/missing.x3d", false, ""}};
   for (const Case& c : cases) {
     LogCapture log;
     X3D::Scene* scene = read(loader_, c.file);
@@ -330,6 +333,7 @@ TEST_F(Reader, TheFileIsParsedInItsDirectoryAndTheDirectoryIsRestored) {
     EXPECT_EQ(currentDirectory(), before) << c.file;
     if (scene) {
       EXPECT_EQ(scene->getFileName(), c.file);
+      EXPECT_EQ(scene->getDirectory(), c.directory);
     }
     releaseGraph(scene);
   }

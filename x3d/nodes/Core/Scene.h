@@ -9,8 +9,8 @@
 namespace Vorlan::X3D {
 
 /// The root of an X3D scene graph: a grouping node with a bounding box, the
-/// name of the file it was read from and its process history. Neither of the
-/// two is an attribute.
+/// name of the file it was read from, the absolute directory of that file and
+/// its process history. None of the three is an attribute.
 class Scene : public X3DGroupingNode, public X3DBoundedObject {
 public:
   Scene();
@@ -23,6 +23,11 @@ public:
 
   const SFString& getFileName() const { return fileName_; }
   void setFileName(const SFString& fileName) { fileName_ = fileName; }
+  /// The absolute directory the file was read from, ending with "/" (empty for
+  /// a scene not read from a file): unlike a relative file name, it stays valid
+  /// whatever the working directory later is.
+  const SFString& getDirectory() const { return directory_; }
+  void setDirectory(const SFString& directory) { directory_ = directory; }
   ProcessHistory& getProcessHistory() { return processHistory_; }
 
 protected:
@@ -30,6 +35,7 @@ protected:
 
 private:
   SFString fileName_;
+  SFString directory_;
   ProcessHistory processHistory_;
 };
 

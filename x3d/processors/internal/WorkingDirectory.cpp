@@ -7,17 +7,17 @@
 
 namespace Vorlan::X3D {
 
-WorkingDirectoryKeeper::WorkingDirectoryKeeper() {
+std::string currentDirectory() {
   std::vector<char> buffer(4096);
   while (true) {
-    if (getcwd(buffer.data(), buffer.size())) {
-      directory_ = buffer.data();
-      saved_ = true;
-      return;
-    }
-    if (errno != ERANGE || buffer.size() >= (1u << 20)) return;
+    if (getcwd(buffer.data(), buffer.size())) return buffer.data();
+    if (errno != ERANGE || buffer.size() >= (1u << 20)) return std::string();
     buffer.resize(buffer.size() * 2);
   }
+}
+
+WorkingDirectoryKeeper::WorkingDirectoryKeeper() : directory_(currentDirectory()) {
+  saved_ = !directory_.empty();
 }
 
 WorkingDirectoryKeeper::~WorkingDirectoryKeeper() { restore(); }

@@ -5,6 +5,9 @@
 
 namespace Vorlan::X3D {
 
+/// The absolute path of the working directory; empty when it cannot be read.
+std::string currentDirectory();
+
 /// Saves the working directory and puts it back when it goes, whatever way the
 /// scope is left (restore() does it earlier and tells whether it worked).
 class WorkingDirectoryKeeper {
