@@ -60,84 +60,66 @@ std::pair<int, int> gridOf(long faces) {
   return {w, h};
 }
 
-void BM_BuildGridMesh(benchmark::State& state) {
-  const auto [w, h] = gridOf(state.range(0));
+/// Times `timed` once per iteration on what `make` builds outside the timed
+/// part, and releases what `timed` gives back outside it too.
+template <class Make, class Timed>
+void measure(benchmark::State& state, Make make, Timed timed) {
   for (auto _ : state) {
-    MESH::Mesh* mesh = newGrid(w, h);
-    benchmark::DoNotOptimize(mesh);
     state.PauseTiming();
-    MemReleaser::getInstance()->release(mesh, false);
+    auto* input = make();
+    state.ResumeTiming();
+    X3DAbstractNode* result = timed(input);
+    benchmark::DoNotOptimize(result);
+    state.PauseTiming();
+    MemReleaser::getInstance()->release(result, false);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_BuildGridMesh)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 18)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+
+/// Grids of 2^12 to 2^18 faces.
+void gridSizes(benchmark::internal::Benchmark* b) {
+  b->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+void BM_BuildGridMesh(benchmark::State& state) {
+  const auto [w, h] = gridOf(state.range(0));
+  measure(state, [] { return static_cast<X3DAbstractNode*>(nullptr); },
+          [w = w, h = h](X3DAbstractNode*) -> X3DAbstractNode* { return newGrid(w, h); });
+}
+BENCHMARK(BM_BuildGridMesh)->Apply(gridSizes);
 
 void BM_CloneGridScene(benchmark::State& state) {
   const auto [w, h] = gridOf(state.range(0));
   MESH::Scene* scene = newScene(newGrid(w, h));
-  Cloner& cloner = *Cloner::getInstance();
-  for (auto _ : state) {
-    X3DAbstractNode* copy = cloner.clone(scene, true);
-    benchmark::DoNotOptimize(copy);
-    state.PauseTiming();
-    MemReleaser::getInstance()->release(copy, false);
-    state.ResumeTiming();
-  }
+  measure(state, [scene] { return scene; },
+          [](MESH::Scene* source) { return Cloner::getInstance()->clone(source, true); });
   MemReleaser::getInstance()->release(scene, false);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CloneGridScene)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 18)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_CloneGridScene)->Apply(gridSizes);
 
 void BM_ComponentsOfAConnectedGrid(benchmark::State& state) {
   const auto [w, h] = gridOf(state.range(0));
   MESH::ConnectedComComputer computer;
-  for (auto _ : state) {
-    state.PauseTiming();
-    MESH::Scene* scene = newScene(newGrid(w, h));
-    state.ResumeTiming();
-    computer.compute(scene);
-    state.PauseTiming();
-    MemReleaser::getInstance()->release(scene, false);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetComplexityN(state.range(0));
+  measure(state, [w = w, h = h] { return newScene(newGrid(w, h)); },
+          [&computer](MESH::Scene* scene) {
+            computer.compute(scene);
+            return scene;
+          });
 }
-BENCHMARK(BM_ComponentsOfAConnectedGrid)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 1 << 18)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ComponentsOfAConnectedGrid)->Apply(gridSizes);
 
-// Each component becomes a copy of the shape. The shape has no appearance:
-// the copies would share it, and a node's parent list is a vector that the
-// node base shrinks with a linear search per removal, so tearing down 10^5
-// copies of one appearance (outside the timed part) would be quadratic.
+// Each component becomes a copy of the shape. The shape has no appearance, so
+// the copies share none.
 void BM_ComponentsOfSeparateTriangles(benchmark::State& state) {
   const int n = int(state.range(0));
   MESH::ConnectedComComputer computer;
-  for (auto _ : state) {
-    state.PauseTiming();
-    MESH::Scene* scene = newScene(newSeparateTriangles(n));
-    state.ResumeTiming();
-    computer.compute(scene);
-    state.PauseTiming();
-    MemReleaser::getInstance()->release(scene, false);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetComplexityN(state.range(0));
+  measure(state, [n] { return newScene(newSeparateTriangles(n)); },
+          [&computer](MESH::Scene* scene) {
+            computer.compute(scene);
+            return scene;
+          });
 }
 BENCHMARK(BM_ComponentsOfSeparateTriangles)
     ->Arg(12500)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <vorlan/core/X3DOfstream.h>
+#include <vorlan/core/internal/SlotTable.h>
 
 namespace Vorlan {
 
@@ -31,29 +32,38 @@ X3DAbstractNode& X3DAbstractNode::operator=(const X3DAbstractNode& other) {
 
 X3DAbstractNode* X3DAbstractNode::clone() const { return nullptr; }
 
-X3DAbstractNodeList X3DAbstractNode::getChildList() { return X3DAbstractNodeList(); }
+const ChildRules* X3DAbstractNode::childRules() const { return nullptr; }
+
+X3DAbstractNodeList X3DAbstractNode::getChildList() {
+  const ChildRules* rules = childRules();
+  return rules ? rules->childList(*this) : X3DAbstractNodeList();
+}
 
 void X3DAbstractNode::warnChildOperation(const char* operation) const {
   cx3d << "warning : X3DAbstractNode::" << operation << " must not be called, check that "
        << getTypeName() << " defines " << operation << "!" << std::endl;
 }
 
-bool X3DAbstractNode::addChild(X3DAbstractNode* const&) {
+bool X3DAbstractNode::addChild(X3DAbstractNode* const& node) {
+  if (const ChildRules* rules = childRules()) return rules->add(*this, node);
   warnChildOperation("addChild");
   return false;
 }
 
-bool X3DAbstractNode::setChild(X3DAbstractNode* const&) {
+bool X3DAbstractNode::setChild(X3DAbstractNode* const& node) {
+  if (const ChildRules* rules = childRules()) return rules->set(*this, node);
   warnChildOperation("setChild");
   return false;
 }
 
-bool X3DAbstractNode::removeChild(X3DAbstractNode* const&) {
+bool X3DAbstractNode::removeChild(X3DAbstractNode* const& node) {
+  if (const ChildRules* rules = childRules()) return rules->remove(*this, node);
   warnChildOperation("removeChild");
   return false;
 }
 
-bool X3DAbstractNode::replaceChild(X3DAbstractNode* const&, X3DAbstractNode* const&) {
+bool X3DAbstractNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
+  if (const ChildRules* rules = childRules()) return rules->replace(*this, old, node);
   warnChildOperation("replaceChild");
   return false;
 }

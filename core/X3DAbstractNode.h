@@ -12,6 +12,7 @@
 namespace Vorlan {
 
 class X3DAbstractNode;
+class ChildRules;
 template <class Node>
 class BasicNodeSlot;
 template <class Node>
@@ -42,6 +43,12 @@ public:
   /// Puts `node` in the place of every entry holding `old` (found by address),
   /// in the same slot and position, so the order of the children is kept.
   virtual bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node);
+  /// The rules that answer the five child operations above, or null: then
+  /// getChildList is empty and the others warn and answer false. A class that
+  /// states its child slots in a slot table (core/internal/SlotTable.h) returns
+  /// its table here instead of overriding the operations one by one; a class
+  /// that overrides them itself may return null.
+  virtual const ChildRules* childRules() const;
 
   /// Copies the name; the parent list stays the receiver's own, and so does its type.
   X3DAbstractNode& operator=(const X3DAbstractNode& other);

@@ -63,6 +63,23 @@ void reportNotHeld(const char* className, const X3DAbstractNode* node);
 
 }  // namespace slotText
 
+/// The five child operations of the node base, answered for a node of a class
+/// that returns these rules from childRules(). Slot tables are such rules.
+class ChildRules {
+public:
+  virtual ~ChildRules() = default;
+  virtual X3DAbstractNodeList childList(X3DAbstractNode& owner) const = 0;
+  virtual bool add(X3DAbstractNode& owner, X3DAbstractNode* node) const = 0;
+  virtual bool set(X3DAbstractNode& owner, X3DAbstractNode* node) const = 0;
+  virtual bool remove(X3DAbstractNode& owner, X3DAbstractNode* node) const = 0;
+  virtual bool replace(X3DAbstractNode& owner, X3DAbstractNode* old, X3DAbstractNode* node) const = 0;
+
+protected:
+  ChildRules() = default;
+  ChildRules(const ChildRules&) = default;
+  ChildRules& operator=(const ChildRules&) = default;
+};
+
 /// The classes met last by one slot's match, by the address of their type
 /// information (one address per class): whether each is accepted. A slot meets
 /// few classes; the oldest entry makes room for a new one.
@@ -92,7 +109,7 @@ private:
 /// The child slots of class Owner, whose scene graph's root class is Node (see
 /// the head of this file).
 template <class Owner, class Node>
-class BasicSlotTable {
+class BasicSlotTable : public ChildRules {
 public:
   enum Rule : unsigned {
     commonRules = 0,
@@ -202,7 +219,20 @@ public:
     return true;
   }
 
+  // The same operations for an owner known as a node (childRules()).
+  X3DAbstractNodeList childList(X3DAbstractNode& owner) const override { return childList(self(owner)); }
+  bool add(X3DAbstractNode& owner, X3DAbstractNode* node) const override { return add(self(owner), node); }
+  bool set(X3DAbstractNode& owner, X3DAbstractNode* node) const override { return set(self(owner), node); }
+  bool remove(X3DAbstractNode& owner, X3DAbstractNode* node) const override {
+    return remove(self(owner), node);
+  }
+  bool replace(X3DAbstractNode& owner, X3DAbstractNode* old, X3DAbstractNode* node) const override {
+    return replace(self(owner), old, node);
+  }
+
 private:
+  static Owner& self(X3DAbstractNode& owner) { return static_cast<Owner&>(owner); }
+
   template <class... Accepted>
   static Node* matchFirst(X3DAbstractNode* node) {
     static_assert((std::is_base_of<Node, Accepted>::value && ...),

@@ -13,6 +13,8 @@ const SlotTable<Shape>& Shape::slots() {
   return table;
 }
 
+const ChildRules* Shape::childRules() const { return &slots(); }
+
 Shape::Shape() { defineTypeName(this, "Shape", "", ""); }
 
 Shape::Shape(X3D::X3DAppearanceNode* appearance, X3DMeshNode* mesh) : Shape() {
@@ -26,18 +28,6 @@ Shape::Shape(const Shape& other)
 Shape::~Shape() = default;
 
 X3DAbstractNode* Shape::clone() const { return new Shape(*this); }
-
-X3DAbstractNodeList Shape::getChildList() { return slots().childList(*this); }
-
-bool Shape::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool Shape::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool Shape::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool Shape::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 X3D::X3DNode* Shape::getAppearance() const {
   return static_cast<X3D::X3DNode*>(appearance_.get());

@@ -26,12 +26,6 @@ public:
   Shape& operator=(const Shape& other) = default;
 
   X3DAbstractNode* clone() const override;
-  /// The mesh, then the appearance, each when there is one.
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   X3DNode* getMesh() const { return static_cast<X3DNode*>(mesh_.get()); }
   X3D::X3DNode* getAppearance() const;
@@ -46,6 +40,8 @@ protected:
 
 private:
   static const SlotTable<Shape>& slots();
+  // Children: the mesh, then the appearance, each when there is one.
+  const ChildRules* childRules() const override;
 
   NodeSlot mesh_{this};
   NodeSlot appearance_{this};

@@ -12,6 +12,8 @@ const SlotTable<StaticGroup>& StaticGroup::slots() {
   return table;
 }
 
+const ChildRules* StaticGroup::childRules() const { return &slots(); }
+
 StaticGroup::StaticGroup() { defineTypeName(this, "StaticGroup", "Grouping", ""); }
 
 StaticGroup::StaticGroup(const StaticGroup& other) : X3DChildNode(other), children_(this, other.children_) {}
@@ -19,17 +21,5 @@ StaticGroup::StaticGroup(const StaticGroup& other) : X3DChildNode(other), childr
 StaticGroup::~StaticGroup() = default;
 
 X3DAbstractNode* StaticGroup::clone() const { return new StaticGroup(*this); }
-
-X3DAbstractNodeList StaticGroup::getChildList() { return slots().childList(*this); }
-
-bool StaticGroup::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool StaticGroup::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool StaticGroup::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool StaticGroup::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 }  // namespace Vorlan::GL

@@ -14,11 +14,6 @@ public:
   ~StaticGroup() override;
 
   X3DAbstractNode* clone() const override;
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   /// A copy of the children list.
   X3DNodeList getChildren() const { return children_.get(); }
@@ -29,6 +24,7 @@ protected:
 
 private:
   static const SlotTable<StaticGroup>& slots();
+  const ChildRules* childRules() const override;
 
   NodeListSlot children_{this};
 };

@@ -15,6 +15,8 @@ const SlotTable<Appearance>& Appearance::slots() {
   return table;
 }
 
+const ChildRules* Appearance::childRules() const { return &slots(); }
+
 Appearance::Appearance() { defineTypeName(this, "Appearance", "Shape", ""); }
 
 Appearance::Appearance(const Appearance& other)
@@ -28,18 +30,6 @@ Appearance::Appearance(const Appearance& other)
 Appearance::~Appearance() = default;
 
 X3DAbstractNode* Appearance::clone() const { return new Appearance(*this); }
-
-X3DAbstractNodeList Appearance::getChildList() { return slots().childList(*this); }
-
-bool Appearance::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool Appearance::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool Appearance::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool Appearance::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 bool Appearance::hasLoadedTexture() const {
   const auto* texture = dynamic_cast<const X3DTextureNode*>(texture_.get());

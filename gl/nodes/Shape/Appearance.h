@@ -25,11 +25,6 @@ public:
   ~Appearance() override;
 
   X3DAbstractNode* clone() const override;
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   X3DNode* getMaterial() const { return material_.get(); }
   X3DNode* getTexture() const { return texture_.get(); }
@@ -57,6 +52,7 @@ protected:
 
 private:
   static const SlotTable<Appearance>& slots();
+  const ChildRules* childRules() const override;
 
   NodeSlot material_{this};
   NodeSlot texture_{this};

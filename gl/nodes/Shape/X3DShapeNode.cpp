@@ -15,6 +15,8 @@ const SlotTable<X3DShapeNode>& X3DShapeNode::slots() {
   return table;
 }
 
+const ChildRules* X3DShapeNode::childRules() const { return &slots(); }
+
 X3DShapeNode::X3DShapeNode() { defineTypeName(this, "X3DShapeNode", "Shape", ""); }
 
 X3DShapeNode::X3DShapeNode(const X3DShapeNode& other)
@@ -24,18 +26,6 @@ X3DShapeNode::~X3DShapeNode() {
   // The renderers' state never keeps a shape that is gone; a state that does
   // not exist is not created for this.
   if (RendererStateVariables* renderer = RendererStateVariables::findInstance()) renderer->forgetShape(this);
-}
-
-X3DAbstractNodeList X3DShapeNode::getChildList() { return slots().childList(*this); }
-
-bool X3DShapeNode::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool X3DShapeNode::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool X3DShapeNode::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool X3DShapeNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
 }
 
 bool X3DShapeNode::hasLoadedTexture() const {

@@ -21,12 +21,6 @@ public:
   /// dangles).
   ~X3DShapeNode() override;
 
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
-
   X3DNode* getGeometry() const { return geometry_.get(); }
   X3DNode* getAppearance() const { return appearance_.get(); }
   /// Null empties the slot.
@@ -45,6 +39,7 @@ protected:
 
 private:
   static const SlotTable<X3DShapeNode>& slots();
+  const ChildRules* childRules() const override;
 
   NodeSlot geometry_{this};
   NodeSlot appearance_{this};

@@ -35,12 +35,14 @@ void assignNode(Vorlan::X3D::X3DNode& to, const Vorlan::X3D::X3DNode& from) {
   dynamic_cast<T&>(to) = dynamic_cast<const T&>(from);
 }
 
-/// True when no class down to T overrides addChild: &T::addChild then still
-/// has the node base's type.
+/// True when no class down to T overrides addChild (&T::addChild then still
+/// has the node base's type) nor answers the child operations by child rules.
 template <class T>
-constexpr bool keepsBaseChildOperations() {
+bool keepsBaseChildOperations() {
   using BaseAddChild = bool (Vorlan::X3DAbstractNode::*)(Vorlan::X3DAbstractNode* const&);
-  return std::is_same<decltype(&T::addChild), BaseAddChild>::value;
+  if (!std::is_same<decltype(&T::addChild), BaseAddChild>::value) return false;
+  const T node;
+  return static_cast<const Vorlan::X3DAbstractNode&>(node).childRules() == nullptr;
 }
 
 template <class T>

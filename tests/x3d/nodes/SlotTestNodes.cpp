@@ -23,13 +23,7 @@ Holder::Holder(const Holder& other)
       property_(this, other.property_),
       groups_(this, other.groups_) {}
 
-X3DAbstractNodeList Holder::getChildList() { return slots().childList(*this); }
-bool Holder::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-bool Holder::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-bool Holder::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-bool Holder::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
+const ChildRules* Holder::childRules() const { return &slots(); }
 
 const SlotTable<QuietHolder>& QuietHolder::slots() {
   using Slots = SlotTable<QuietHolder>;
@@ -44,13 +38,7 @@ const SlotTable<QuietHolder>& QuietHolder::slots() {
 
 QuietHolder::QuietHolder() { defineTypeName(this, "QuietHolder", "Test", ""); }
 
-X3DAbstractNodeList QuietHolder::getChildList() { return slots().childList(*this); }
-bool QuietHolder::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-bool QuietHolder::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-bool QuietHolder::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-bool QuietHolder::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
+const ChildRules* QuietHolder::childRules() const { return &slots(); }
 
 const SlotTable<ProxyGroup>& ProxyGroup::slots() {
   using Slots = SlotTable<ProxyGroup>;

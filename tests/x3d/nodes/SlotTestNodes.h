@@ -16,11 +16,6 @@ class Holder : public Vorlan::X3D::X3DNode {
 public:
   Holder();
   Vorlan::X3DAbstractNode* clone() const override { return new Holder(*this); }
-  Vorlan::X3DAbstractNodeList getChildList() override;
-  bool addChild(Vorlan::X3DAbstractNode* const& node) override;
-  bool setChild(Vorlan::X3DAbstractNode* const& node) override;
-  bool removeChild(Vorlan::X3DAbstractNode* const& node) override;
-  bool replaceChild(Vorlan::X3DAbstractNode* const& old, Vorlan::X3DAbstractNode* const& node) override;
 
   Vorlan::X3D::X3DNode* getColor() const { return color_.get(); }
   Vorlan::X3D::X3DNode* getProperty() const { return property_.get(); }
@@ -36,6 +31,7 @@ protected:
 
 private:
   static const Vorlan::X3D::SlotTable<Holder>& slots();
+  const Vorlan::ChildRules* childRules() const override;
 };
 
 /// Holder's slots under other rules: addChild is quiet, removeChild of a node
@@ -44,17 +40,13 @@ class QuietHolder : public Holder {
 public:
   QuietHolder();
   Vorlan::X3DAbstractNode* clone() const override { return new QuietHolder(*this); }
-  Vorlan::X3DAbstractNodeList getChildList() override;
-  bool addChild(Vorlan::X3DAbstractNode* const& node) override;
-  bool setChild(Vorlan::X3DAbstractNode* const& node) override;
-  bool removeChild(Vorlan::X3DAbstractNode* const& node) override;
-  bool replaceChild(Vorlan::X3DAbstractNode* const& old, Vorlan::X3DAbstractNode* const& node) override;
 
 protected:
   QuietHolder(const QuietHolder& other) = default;
 
 private:
   static const Vorlan::X3D::SlotTable<QuietHolder>& slots();
+  const Vorlan::ChildRules* childRules() const override;
 };
 
 /// A grouping node with a single proxy slot that only setProxy fills: children

@@ -390,8 +390,7 @@ TEST(BBoxUpdater, NestedSharingIsComputedOncePerNode) {
 }
 
 TEST(BBoxUpdater, RunningTwiceGivesTheSameFieldsAndAddsNoHistory) {
-  Loader loader;
-  Scene* scene = loader.load(processorFixture("bbox_scene.x3d").c_str(), false);
+  Scene* scene = loadFixture("bbox_scene.x3d");
   ASSERT_TRUE(scene);
   const std::size_t entries = scene->getProcessHistory().getProcessMap().size();
   BBoxUpdater updater;
@@ -405,8 +404,7 @@ TEST(BBoxUpdater, RunningTwiceGivesTheSameFieldsAndAddsNoHistory) {
 
 // The fixture's named nodes against boxes worked out by hand (see the README).
 TEST(BBoxUpdater, ComputesTheBoxesOfAFile) {
-  Loader loader;
-  Scene* scene = loader.load(processorFixture("bbox_scene.x3d").c_str(), false);
+  Scene* scene = loadFixture("bbox_scene.x3d");
   ASSERT_TRUE(scene);
   BBoxUpdater::getInstance()->update(scene, true);
   const struct {

@@ -302,8 +302,7 @@ TEST(CoordMerger, RecordsItselfInTheHistoryOfAScene) {
 // The fixture: shared Coordinates (one also drawn as lines), read, merged
 // twice, saved and read back.
 TEST(CoordMerger, MergesAFileAndMergingTwiceChangesNothingMore) {
-  Loader loader;
-  Scene* scene = loader.load(processorFixture("merge_shared.x3d").c_str(), false);
+  Scene* scene = loadFixture("merge_shared.x3d");
   ASSERT_TRUE(scene);
   CoordMerger merger;
   merger.merge(scene);

@@ -7,12 +7,19 @@
 #include <vorlan/core/FieldText.h>
 #include <vorlan/core/NodeSet.h>
 #include <vorlan/x3d/nodes/Core/X3DObject.h>
+#include <vorlan/x3d/processors/X3DLoader.h>
 
 namespace vorlan_test {
 
 /// The path of a processor fixture.
 inline std::string processorFixture(const std::string& name) {
   return std::string(VORLAN_TEST_DATA_DIR) + "/processors/" + name;
+}
+
+/// The processor fixture read without validation (null when it does not load).
+inline Vorlan::X3D::Scene* loadFixture(const std::string& name) {
+  Vorlan::X3D::Loader loader;
+  return loader.load(processorFixture(name).c_str(), false);
 }
 
 /// Calls f once for every node below root (root included), depth first.
@@ -37,6 +44,12 @@ inline Vorlan::X3DAbstractNode* findNamed(Vorlan::X3DAbstractNode* root, const s
     if (!found && node->getName() == name) found = node;
   });
   return found;
+}
+
+/// The first node of that name below root as a T, or null.
+template <class T>
+T* named(Vorlan::X3DAbstractNode* root, const std::string& name) {
+  return dynamic_cast<T*>(findNamed(root, name));
 }
 
 /// The boxes of the bounded nodes below root, one line each, in walk order.

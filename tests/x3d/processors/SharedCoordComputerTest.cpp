@@ -19,11 +19,6 @@ using namespace vorlan_test;
 
 namespace {
 
-Scene* load(const std::string& name) {
-  Loader loader;
-  return loader.load(processorFixture(name).c_str(), false);
-}
-
 /// For each named geometry node, a letter for the coordinate it holds: "C" for
 /// the node named `original`, then "a", "b", ... for the others in the order
 /// of the names given.
@@ -71,7 +66,7 @@ TEST(SharedCoordComputer, GivesEachContextOfTheSetsACoordinateOfItsOwn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    Scene* scene = load(c.file);
+    Scene* scene = loadFixture(c.file);
     ASSERT_TRUE(scene);
     auto* original = named<Coordinate>(scene, "C");
     ASSERT_TRUE(original);

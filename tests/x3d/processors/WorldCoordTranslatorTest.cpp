@@ -20,11 +20,6 @@ using namespace vorlan_test;
 
 namespace {
 
-Scene* load(const std::string& name) {
-  Loader loader;
-  return loader.load(processorFixture(name).c_str(), false);
-}
-
 std::vector<float> flat(const MFVec3f& values) {
   std::vector<float> out;
   for (const SFVec3f& v : values) out.insert(out.end(), {v.x, v.y, v.z});
@@ -46,7 +41,7 @@ std::size_t historySize(Scene* scene) { return scene->getProcessHistory().getPro
 TEST(WorldCoordTranslator, KeepsTheWorldViewOfEveryPathAndLeavesNoTransform) {
   for (const char* file : {"world_nested.x3d", "world_shared.x3d", "world_subtree.x3d", "world_places.x3d"}) {
     SCOPED_TRACE(file);
-    Scene* scene = load(file);
+    Scene* scene = loadFixture(file);
     ASSERT_TRUE(scene);
     const WorldView before = worldView(scene);
     ASSERT_FALSE(before.points.empty());
@@ -120,7 +115,7 @@ TEST(WorldCoordTranslator, MovesPointsByTheMatricesAboveThem) {
 // (once per set, twice mirrored is not mirrored); a singular matrix flattens
 // points and leaves normals alone, with one line.
 TEST(WorldCoordTranslator, NormalsFollowTheInverseTransposeAndMirrorsFlipCcw) {
-  Scene* scene = load("world_mirror.x3d");
+  Scene* scene = loadFixture("world_mirror.x3d");
   ASSERT_TRUE(scene);
   auto* mirrored = named<IndexedFaceSet>(scene, "Mirrored");
   auto* triangles = named<TriangleSet>(scene, "MirroredTriangles");
@@ -162,7 +157,7 @@ TEST(WorldCoordTranslator, NormalsFollowTheInverseTransposeAndMirrorsFlipCcw) {
 // The first holder's context keeps the node, the root's context first; every
 // further context gets one copy without a name, in the node's place.
 TEST(WorldCoordTranslator, ASharedNodeStaysInTheFirstContextAndOthersGetOneCopyEach) {
-  Scene* scene = load("world_shared.x3d");
+  Scene* scene = loadFixture("world_shared.x3d");
   ASSERT_TRUE(scene);
   auto* used = named<Shape>(scene, "Used");
   auto* points = named<Coordinate>(scene, "UsedPoints");
@@ -213,7 +208,7 @@ TEST(WorldCoordTranslator, ASharedNodeStaysInTheFirstContextAndOthersGetOneCopyE
 // A Transform shared in one context becomes one Group in every place it had;
 // a Switch still chooses it; the Transform is deleted.
 TEST(WorldCoordTranslator, ReplacementsTakeEveryPlaceOfTheTransform) {
-  Scene* scene = load("world_places.x3d");
+  Scene* scene = loadFixture("world_places.x3d");
   ASSERT_TRUE(scene);
   auto* choice = named<Switch>(scene, "Choice");
   auto* holder = named<Group>(scene, "Holder");
@@ -270,7 +265,7 @@ TEST(WorldCoordTranslator, ACollisionProxyStaysTheProxy) {
 // Handed a Transform: it stays the root, with identity fields, its matrix baked
 // below it; no history; a second run changes nothing.
 TEST(WorldCoordTranslator, ARootTransformStaysWithIdentityFieldsAndASecondRunChangesNothing) {
-  Scene* scene = load("world_nested.x3d");
+  Scene* scene = loadFixture("world_nested.x3d");
   ASSERT_TRUE(scene);
   auto* top = named<Group>(scene, "Top");
   auto* outer = named<Transform>(scene, "Outer");
@@ -310,7 +305,7 @@ TEST(WorldCoordTranslator, ARootTransformStaysWithIdentityFieldsAndASecondRunCha
 // 20 levels of DEF/USE pairs under one Transform: one context, so nothing is
 // copied and the Coordinate is moved once.
 TEST(WorldCoordTranslator, NestedDefUseInOneContextStaysShared) {
-  Scene* scene = load("world_defuse.x3d");
+  Scene* scene = loadFixture("world_defuse.x3d");
   ASSERT_TRUE(scene);
   auto* deep = named<Coordinate>(scene, "Deep");
   ASSERT_TRUE(deep);

@@ -1,8 +1,8 @@
 #ifndef VORLAN_TESTS_X3D_PROCESSORS_WORLDTESTSUPPORT_H
 #define VORLAN_TESTS_X3D_PROCESSORS_WORLDTESTSUPPORT_H
 
-// Helpers of the shared-coordinate and world-coordinate tests: fixtures of
-// tests/data/processors, nodes found by name, and world positions computed
+// Helpers of the shared-coordinate and world-coordinate tests (besides those of
+// ProcessorTestSupport.h): nodes counted by class, and world positions computed
 // independently of the library's matrices (doubles, every path walked).
 
 #include <algorithm>
@@ -14,44 +14,14 @@
 
 #include <vorlan/x3d.h>
 
+#include "x3d/processors/ProcessorTestSupport.h"
+
 namespace vorlan_test {
-
-inline std::string processorFixture(const std::string& name) {
-  return std::string(VORLAN_TEST_DATA_DIR) + "/processors/" + name;
-}
-
-/// Every node once, in depth-first order.
-inline void collectNodes(Vorlan::X3DAbstractNode* node, std::vector<Vorlan::X3DAbstractNode*>& nodes,
-                         std::set<Vorlan::X3DAbstractNode*>& seen) {
-  if (!node || !seen.insert(node).second) return;
-  nodes.push_back(node);
-  for (Vorlan::X3DAbstractNode* child : node->getChildList()) collectNodes(child, nodes, seen);
-}
-
-inline std::vector<Vorlan::X3DAbstractNode*> allNodes(Vorlan::X3DAbstractNode* root) {
-  std::vector<Vorlan::X3DAbstractNode*> nodes;
-  std::set<Vorlan::X3DAbstractNode*> seen;
-  collectNodes(root, nodes, seen);
-  return nodes;
-}
-
-/// The first node of that name in a depth-first walk (null when none).
-inline Vorlan::X3DAbstractNode* findNamed(Vorlan::X3DAbstractNode* root, const std::string& name) {
-  for (Vorlan::X3DAbstractNode* node : allNodes(root))
-    if (node->getName() == name) return node;
-  return nullptr;
-}
-
-template <class T>
-T* named(Vorlan::X3DAbstractNode* root, const std::string& name) {
-  return dynamic_cast<T*>(findNamed(root, name));
-}
 
 template <class T>
 int countOf(Vorlan::X3DAbstractNode* root) {
   int count = 0;
-  for (Vorlan::X3DAbstractNode* node : allNodes(root))
-    if (dynamic_cast<T*>(node)) ++count;
+  forEachNode(root, [&count](Vorlan::X3DAbstractNode* node) { count += dynamic_cast<T*>(node) != nullptr; });
   return count;
 }
 

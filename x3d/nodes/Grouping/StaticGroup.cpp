@@ -10,6 +10,8 @@ const SlotTable<StaticGroup>& StaticGroup::slots() {
   return table;
 }
 
+const ChildRules* StaticGroup::childRules() const { return &slots(); }
+
 StaticGroup::StaticGroup() { defineTypeName(this, "StaticGroup", "Grouping", ""); }
 
 StaticGroup::StaticGroup(const SFVec3f& bboxCenter, const SFVec3f& bboxSize)
@@ -23,18 +25,6 @@ StaticGroup::StaticGroup(const StaticGroup& other)
 StaticGroup::~StaticGroup() = default;
 
 X3DAbstractNode* StaticGroup::clone() const { return new StaticGroup(*this); }
-
-X3DAbstractNodeList StaticGroup::getChildList() { return slots().childList(*this); }
-
-bool StaticGroup::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool StaticGroup::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool StaticGroup::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool StaticGroup::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 void StaticGroup::load(const X3DFileElement* element) { X3DBoundedObject::load(element); }
 

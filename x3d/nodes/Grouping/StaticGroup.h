@@ -17,11 +17,6 @@ public:
   StaticGroup& operator=(const StaticGroup& other) = default;
 
   X3DAbstractNode* clone() const override;
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   void load(const X3DFileElement* element) override;
   SFString& write(SFString& out) const override;
 
@@ -34,6 +29,7 @@ protected:
 
 private:
   static const SlotTable<StaticGroup>& slots();
+  const ChildRules* childRules() const override;
 
   NodeListSlot children_{this};
 };

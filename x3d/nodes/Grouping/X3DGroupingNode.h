@@ -14,12 +14,6 @@ public:
   ~X3DGroupingNode() override;
   X3DGroupingNode& operator=(const X3DGroupingNode& other) = default;
 
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
-
   /// A copy of the children list.
   X3DNodeList getChildren() const { return children_.get(); }
 
@@ -34,6 +28,7 @@ protected:
 
 private:
   static const SlotTable<X3DGroupingNode>& slots();
+  const ChildRules* childRules() const override;
 };
 
 }  // namespace Vorlan::X3D

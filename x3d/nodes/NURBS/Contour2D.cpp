@@ -13,6 +13,8 @@ const SlotTable<Contour2D>& Contour2D::slots() {
   return table;
 }
 
+const ChildRules* Contour2D::childRules() const { return &slots(); }
+
 Contour2D::Contour2D() { defineTypeName(this, "Contour2D", "NURBS", ""); }
 
 Contour2D::Contour2D(const Contour2D& other) = default;
@@ -20,13 +22,5 @@ Contour2D::Contour2D(const Contour2D& other) = default;
 Contour2D::~Contour2D() = default;
 
 X3DAbstractNode* Contour2D::clone() const { return new Contour2D(*this); }
-
-bool Contour2D::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool Contour2D::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool Contour2D::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 }  // namespace Vorlan::X3D

@@ -18,9 +18,6 @@ public:
   Contour2D& operator=(const Contour2D& other) = default;
 
   X3DAbstractNode* clone() const override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
 protected:
   /// Shares the source's children.
@@ -28,6 +25,7 @@ protected:
 
 private:
   static const SlotTable<Contour2D>& slots();
+  const ChildRules* childRules() const override;
 };
 
 }  // namespace Vorlan::X3D

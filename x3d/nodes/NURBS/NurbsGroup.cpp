@@ -18,6 +18,8 @@ const SlotTable<NurbsGroup>& NurbsGroup::slots() {
   return table;
 }
 
+const ChildRules* NurbsGroup::childRules() const { return &slots(); }
+
 NurbsGroup::NurbsGroup() {
   fields().setDefaults(*this);
   defineTypeName(this, "NurbsGroup", "NURBS", "");
@@ -33,14 +35,6 @@ NurbsGroup::NurbsGroup(const NurbsGroup& other) = default;
 NurbsGroup::~NurbsGroup() = default;
 
 X3DAbstractNode* NurbsGroup::clone() const { return new NurbsGroup(*this); }
-
-bool NurbsGroup::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool NurbsGroup::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool NurbsGroup::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 void NurbsGroup::load(const X3DFileElement* element) {
   X3DBoundedObject::load(element);

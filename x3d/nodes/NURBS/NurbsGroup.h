@@ -19,9 +19,6 @@ public:
   NurbsGroup& operator=(const NurbsGroup& other) = default;
 
   X3DAbstractNode* clone() const override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   void load(const X3DFileElement* element) override;
   SFString& write(SFString& out) const override;
 
@@ -36,6 +33,7 @@ protected:
 private:
   static const FieldTable<NurbsGroup>& fields();
   static const SlotTable<NurbsGroup>& slots();
+  const ChildRules* childRules() const override;
 
   float tesselationScale_;
 };

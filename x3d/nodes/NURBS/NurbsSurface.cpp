@@ -30,6 +30,8 @@ const SlotTable<NurbsSurface>& NurbsSurface::slots() {
   return table;
 }
 
+const ChildRules* NurbsSurface::childRules() const { return &slots(); }
+
 NurbsSurface::NurbsSurface() {
   fields().setDefaults(*this);
   defineTypeName(this, "NurbsSurface", "NURBS", "");
@@ -75,18 +77,6 @@ NurbsSurface::NurbsSurface(const NurbsSurface& other)
 NurbsSurface::~NurbsSurface() = default;
 
 X3DAbstractNode* NurbsSurface::clone() const { return new NurbsSurface(*this); }
-
-X3DAbstractNodeList NurbsSurface::getChildList() { return slots().childList(*this); }
-
-bool NurbsSurface::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool NurbsSurface::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool NurbsSurface::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool NurbsSurface::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 void NurbsSurface::load(const X3DFileElement* element) { fields().load(*this, element); }
 

@@ -27,11 +27,6 @@ public:
   NurbsSurface& operator=(const NurbsSurface& other) = default;
 
   X3DAbstractNode* clone() const override;
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   void load(const X3DFileElement* element) override;
   SFString& write(SFString& out) const override;
 
@@ -69,6 +64,7 @@ protected:
 private:
   static const FieldTable<NurbsSurface>& fields();
   static const SlotTable<NurbsSurface>& slots();
+  const ChildRules* childRules() const override;
 
   // Fields: attribute names and defaults in fields().
   MFVec3f controlPoint_;

@@ -12,6 +12,8 @@ const SlotTable<TrimmedSurface>& TrimmedSurface::slots() {
   return table;
 }
 
+const ChildRules* TrimmedSurface::childRules() const { return &slots(); }
+
 TrimmedSurface::TrimmedSurface() { defineTypeName(this, "TrimmedSurface", "NURBS", ""); }
 
 TrimmedSurface::TrimmedSurface(NurbsSurface* surface) {
@@ -27,17 +29,5 @@ TrimmedSurface::TrimmedSurface(const TrimmedSurface& other)
 TrimmedSurface::~TrimmedSurface() = default;
 
 X3DAbstractNode* TrimmedSurface::clone() const { return new TrimmedSurface(*this); }
-
-X3DAbstractNodeList TrimmedSurface::getChildList() { return slots().childList(*this); }
-
-bool TrimmedSurface::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool TrimmedSurface::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool TrimmedSurface::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool TrimmedSurface::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 }  // namespace Vorlan::X3D

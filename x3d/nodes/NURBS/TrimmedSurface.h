@@ -21,11 +21,6 @@ public:
   TrimmedSurface& operator=(const TrimmedSurface& other) = default;
 
   X3DAbstractNode* clone() const override;
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   /// A copy of the trimming-contour list.
   X3DNodeList getTrimmingContour() const { return trimmingContour_.get(); }
@@ -38,6 +33,7 @@ protected:
 
 private:
   static const SlotTable<TrimmedSurface>& slots();
+  const ChildRules* childRules() const override;
 
   NodeListSlot trimmingContour_{this};
   NodeSlot surface_{this};

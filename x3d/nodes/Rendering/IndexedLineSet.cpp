@@ -25,6 +25,8 @@ const SlotTable<IndexedLineSet>& IndexedLineSet::slots() {
   return table;
 }
 
+const ChildRules* IndexedLineSet::childRules() const { return &slots(); }
+
 IndexedLineSet::IndexedLineSet() {
   fields().setDefaults(*this);
   defineTypeName(this, "IndexedLineSet", "Rendering", "");
@@ -51,24 +53,12 @@ IndexedLineSet::~IndexedLineSet() = default;
 
 X3DAbstractNode* IndexedLineSet::clone() const { return new IndexedLineSet(*this); }
 
-X3DAbstractNodeList IndexedLineSet::getChildList() { return slots().childList(*this); }
-
-bool IndexedLineSet::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool IndexedLineSet::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool IndexedLineSet::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
 void IndexedLineSet::load(const X3DFileElement* element) { fields().load(*this, element); }
 
 SFString& IndexedLineSet::write(SFString& out) const { return fields().write(*this, out); }
 
 void IndexedLineSet::setCoordIndex(const MFInt32& coordIndex) {
   indexList::store(coordIndex_, coordIndex, Closing::unlessEmpty);
-}
-
-bool IndexedLineSet::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
 }
 
 void IndexedLineSet::loadColorIndex(const MFInt32& colorIndex) {

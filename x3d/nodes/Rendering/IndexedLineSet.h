@@ -26,11 +26,6 @@ public:
   IndexedLineSet& operator=(const IndexedLineSet& other) = default;
 
   X3DAbstractNode* clone() const override;
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   void load(const X3DFileElement* element) override;
   SFString& write(SFString& out) const override;
 
@@ -55,6 +50,7 @@ protected:
 private:
   static const FieldTable<IndexedLineSet>& fields();
   static const SlotTable<IndexedLineSet>& slots();
+  const ChildRules* childRules() const override;
   // How load stores the index lists.
   void loadColorIndex(const MFInt32& colorIndex);
   void loadCoordIndex(const MFInt32& coordIndex);

@@ -11,6 +11,8 @@ const SlotTable<PointSet>& PointSet::slots() {
   return table;
 }
 
+const ChildRules* PointSet::childRules() const { return &slots(); }
+
 PointSet::PointSet() { defineTypeName(this, "PointSet", "Rendering", ""); }
 
 PointSet::PointSet(X3DColorNode* color, X3DCoordinateNode* coord) {
@@ -25,17 +27,5 @@ PointSet::PointSet(const PointSet& other)
 PointSet::~PointSet() = default;
 
 X3DAbstractNode* PointSet::clone() const { return new PointSet(*this); }
-
-X3DAbstractNodeList PointSet::getChildList() { return slots().childList(*this); }
-
-bool PointSet::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool PointSet::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool PointSet::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool PointSet::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 }  // namespace Vorlan::X3D

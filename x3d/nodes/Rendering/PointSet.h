@@ -20,11 +20,6 @@ public:
   PointSet& operator=(const PointSet& other) = default;
 
   X3DAbstractNode* clone() const override;
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
 
   X3DNode* getColor() const { return color_.get(); }
   X3DNode* getCoord() const { return coord_.get(); }
@@ -37,6 +32,7 @@ protected:
 
 private:
   static const SlotTable<PointSet>& slots();
+  const ChildRules* childRules() const override;
 
   NodeSlot color_{this};
   NodeSlot coord_{this};

@@ -27,6 +27,8 @@ const SlotTable<X3DComposedGeometryNode>& X3DComposedGeometryNode::slots() {
   return table;
 }
 
+const ChildRules* X3DComposedGeometryNode::childRules() const { return &slots(); }
+
 X3DComposedGeometryNode::X3DComposedGeometryNode() {
   fields().setDefaults(*this);
   defineTypeName(this, "X3DComposedGeometryNode", "", "");
@@ -56,20 +58,6 @@ X3DComposedGeometryNode::X3DComposedGeometryNode(const X3DComposedGeometryNode& 
       solid_(other.solid_) {}
 
 X3DComposedGeometryNode::~X3DComposedGeometryNode() = default;
-
-X3DAbstractNodeList X3DComposedGeometryNode::getChildList() { return slots().childList(*this); }
-
-bool X3DComposedGeometryNode::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool X3DComposedGeometryNode::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool X3DComposedGeometryNode::removeChild(X3DAbstractNode* const& node) {
-  return slots().remove(*this, node);
-}
-
-bool X3DComposedGeometryNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 void X3DComposedGeometryNode::load(const X3DFileElement* element) { fields().load(*this, element); }
 

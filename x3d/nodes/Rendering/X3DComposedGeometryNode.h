@@ -22,11 +22,6 @@ public:
   /// Copies the flags; the slots take the other's nodes (parent lists follow).
   X3DComposedGeometryNode& operator=(const X3DComposedGeometryNode& other) = default;
 
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
   void load(const X3DFileElement* element) override;
   SFString& write(SFString& out) const override;
 
@@ -57,6 +52,7 @@ protected:
 private:
   static const FieldTable<X3DComposedGeometryNode>& fields();
   static const SlotTable<X3DComposedGeometryNode>& slots();
+  const ChildRules* childRules() const override;
 
   NodeSlot color_{this};
   NodeSlot coord_{this};

@@ -14,6 +14,8 @@ const SlotTable<Appearance>& Appearance::slots() {
   return table;
 }
 
+const ChildRules* Appearance::childRules() const { return &slots(); }
+
 Appearance::Appearance() { defineTypeName(this, "Appearance", "Shape", ""); }
 
 Appearance::Appearance(X3DMaterialNode* material, X3DTextureNode* texture,
@@ -38,17 +40,5 @@ Appearance::Appearance(const Appearance& other)
 Appearance::~Appearance() = default;
 
 X3DAbstractNode* Appearance::clone() const { return new Appearance(*this); }
-
-X3DAbstractNodeList Appearance::getChildList() { return slots().childList(*this); }
-
-bool Appearance::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool Appearance::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool Appearance::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool Appearance::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 }  // namespace Vorlan::X3D

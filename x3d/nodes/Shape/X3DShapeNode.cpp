@@ -11,6 +11,8 @@ const SlotTable<X3DShapeNode>& X3DShapeNode::slots() {
   return table;
 }
 
+const ChildRules* X3DShapeNode::childRules() const { return &slots(); }
+
 X3DShapeNode::X3DShapeNode() { defineTypeName(this, "X3DShapeNode", "Shape", ""); }
 
 X3DShapeNode::X3DShapeNode(X3DGeometryNode* geometry, X3DAppearanceNode* appearance) {
@@ -23,17 +25,5 @@ X3DShapeNode::X3DShapeNode(const X3DShapeNode& other)
     : X3DChildNode(other), geometry_(this, other.geometry_), appearance_(this, other.appearance_) {}
 
 X3DShapeNode::~X3DShapeNode() = default;
-
-X3DAbstractNodeList X3DShapeNode::getChildList() { return slots().childList(*this); }
-
-bool X3DShapeNode::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-
-bool X3DShapeNode::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-
-bool X3DShapeNode::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-
-bool X3DShapeNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-  return slots().replace(*this, old, node);
-}
 
 }  // namespace Vorlan::X3D

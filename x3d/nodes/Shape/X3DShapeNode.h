@@ -18,12 +18,6 @@ public:
   ~X3DShapeNode() override;
   X3DShapeNode& operator=(const X3DShapeNode& other) = default;
 
-  X3DAbstractNodeList getChildList() override;
-  bool addChild(X3DAbstractNode* const& node) override;
-  bool setChild(X3DAbstractNode* const& node) override;
-  bool removeChild(X3DAbstractNode* const& node) override;
-  bool replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) override;
-
   X3DNode* getGeometry() const { return geometry_.get(); }
   X3DNode* getAppearance() const { return appearance_.get(); }
   void setGeometry(X3DGeometryNode* geometry) { geometry_.set(geometry); }
@@ -35,6 +29,7 @@ protected:
 
 private:
   static const SlotTable<X3DShapeNode>& slots();
+  const ChildRules* childRules() const override;
 
   NodeSlot geometry_{this};
   NodeSlot appearance_{this};

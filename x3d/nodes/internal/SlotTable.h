@@ -4,9 +4,11 @@
 // The slot tables of X3D node classes: the common table of core/internal/
 // SlotTable.h, whose messages begin "X3D::<class>::".
 //
-// Example, a class with two single slots:
+// Example, a class with two single slots; the node base answers the child
+// operations through the table that childRules() returns:
 //
 //   // X3DShapeNode.h, private:  static const SlotTable<X3DShapeNode>& slots();
+//   //                           const ChildRules* childRules() const override;
 //   //                           NodeSlot geometry_{this};  NodeSlot appearance_{this};
 //   const SlotTable<X3DShapeNode>& X3DShapeNode::slots() {
 //     using Slots = SlotTable<X3DShapeNode>;
@@ -15,14 +17,12 @@
 //                               Slots::single<X3DAppearanceNode>(&X3DShapeNode::appearance_)});
 //     return table;
 //   }
-//   X3DAbstractNodeList X3DShapeNode::getChildList() { return slots().childList(*this); }
-//   bool X3DShapeNode::addChild(X3DAbstractNode* const& node) { return slots().add(*this, node); }
-//   bool X3DShapeNode::setChild(X3DAbstractNode* const& node) { return slots().set(*this, node); }
-//   bool X3DShapeNode::removeChild(X3DAbstractNode* const& node) { return slots().remove(*this, node); }
-//   bool X3DShapeNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
-//     return slots().replace(*this, old, node);
-//   }
+//   const ChildRules* X3DShapeNode::childRules() const { return &slots(); }
 //   void X3DShapeNode::setGeometry(X3DGeometryNode* geometry) { geometry_.set(geometry); }
+//
+// A class whose operations differ from the table's (Collision adds through its
+// grouping base's table but lists and removes through its own) overrides those
+// operations and calls its table itself.
 //
 // A list slot accepting either of two classes, tested in this order:
 //   Slots::list<ContourPolyline2D, NurbsCurve2D>(&Contour2D::children_)
