@@ -16,8 +16,9 @@ namespace {
 constexpr std::size_t floatRoom = 16;
 constexpr std::size_t doubleRoom = 24;
 
-char* writeGeneral(char* out, double value, int precision) {
-  return std::to_chars(out, out + doubleRoom, value, std::chars_format::general, precision).ptr;
+// `room` is the size of the buffer at `out`.
+char* writeGeneral(char* out, std::size_t room, double value, int precision) {
+  return std::to_chars(out, out + room, value, std::chars_format::general, precision).ptr;
 }
 
 // Exact powers of ten up to 1e22; beyond, the correctly rounded double.
@@ -38,7 +39,7 @@ inline double scaled(double v, int k) {
 // rounding tie, rounding it gives the digits of the exact value. Near ties (and
 // for infinities and NaNs) the general conversion decides.
 char* writeFloat(char* out, float value) {
-  if (!std::isfinite(value)) return writeGeneral(out, value, 6);
+  if (!std::isfinite(value)) return writeGeneral(out, floatRoom, value, 6);
   if (value == 0) {
     if (std::signbit(value)) *out++ = '-';
     *out++ = '0';
@@ -65,7 +66,7 @@ char* writeFloat(char* out, float value) {
   }
   double whole = std::floor(t);
   const double fraction = t - whole;
-  if (std::fabs(fraction - 0.5) < 1e-9) return writeGeneral(start, value, 6);
+  if (std::fabs(fraction - 0.5) < 1e-9) return writeGeneral(start, floatRoom, value, 6);
   int digits = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
   if (digits >= 1000000) {
     digits /= 10;
@@ -126,7 +127,7 @@ public:
   }
   void putFloat(float value) { commit(writeFloat(room(floatRoom), value)); }
   void putInt(int value) { commit(writeInt(room(floatRoom), value)); }
-  void putDouble15(double value) { commit(writeGeneral(room(doubleRoom), value, 15)); }
+  void putDouble15(double value) { commit(writeGeneral(room(doubleRoom), doubleRoom, value, 15)); }
 
   SFString take() {
     flush();

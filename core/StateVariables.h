@@ -5,15 +5,17 @@ namespace Vorlan {
 
 /// Base of a processor's working state. Processors keep their state in one
 /// process-wide instance per state class (see ProcessWide), shared with their
-/// static visiting functions.
+/// static visiting functions. A state class may be copied where its own header
+/// says so: the copy is a plain value holding the same fields, never the
+/// process-wide instance, and owns nothing the instance owns.
 class StateVariables {
 public:
   virtual ~StateVariables();
 
 protected:
   StateVariables() = default;
-  StateVariables(const StateVariables&) = delete;
-  StateVariables& operator=(const StateVariables&) = delete;
+  StateVariables(const StateVariables&) = default;
+  StateVariables& operator=(const StateVariables&) = default;
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the library and runs the whole test suite twice: in the normal build and in
-# a build with -fsanitize=address,undefined. Any failure or sanitizer report fails.
+# a build with -fsanitize=address,undefined. Both build everything (library, tests,
+# benchmarks, examples) at -O2 with the project's warnings as errors. Any warning,
+# failure or sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,7 +15,7 @@ export VORLAN_REQUIRE_GL=1
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAN_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
 }
@@ -23,7 +25,7 @@ run_suite build
 echo "== sanitizer build =="
 run_suite build-sanitize -DVORLAN_SANITIZE=ON -DVORLAN_BUILD_BENCHMARKS=OFF
 echo "== reader fuzzer: build and replay of the seed corpus =="
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVORLAN_WERROR=ON \
   -DVORLAN_FUZZ=ON -DVORLAN_BUILD_TESTS=OFF -DVORLAN_BUILD_BENCHMARKS=OFF -DVORLAN_BUILD_EXAMPLES=OFF
 cmake --build build-fuzz -j "$jobs" --target vorlan_reader_fuzzer
 # Each seed runs once (no fuzzing); any crash, leak, sanitizer report or broken
