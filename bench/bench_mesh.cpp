@@ -142,14 +142,20 @@ void BM_CloneGridScene(benchmark::State& state) {
 }
 BENCHMARK(BM_CloneGridScene)->Apply(gridSizes);
 
-void BM_ComponentsOfAConnectedGrid(benchmark::State& state) {
-  const auto [w, h] = gridOf(state.range(0));
+/// Times the components of the scene of what `make` builds, a mesh.
+template <class Make>
+void measureComponents(benchmark::State& state, Make make) {
   MESH::ConnectedComComputer computer;
-  measure(state, [w = w, h = h] { return newScene(newGrid(w, h)); },
+  measure(state, [&make] { return newScene(make()); },
           [&computer](MESH::Scene* scene) {
             computer.compute(scene);
             return scene;
           });
+}
+
+void BM_ComponentsOfAConnectedGrid(benchmark::State& state) {
+  const auto [w, h] = gridOf(state.range(0));
+  measureComponents(state, [w = w, h = h] { return newGrid(w, h); });
 }
 BENCHMARK(BM_ComponentsOfAConnectedGrid)->Apply(gridSizes);
 
@@ -157,12 +163,7 @@ BENCHMARK(BM_ComponentsOfAConnectedGrid)->Apply(gridSizes);
 // the copies share none.
 void BM_ComponentsOfSeparateTriangles(benchmark::State& state) {
   const int n = int(state.range(0));
-  MESH::ConnectedComComputer computer;
-  measure(state, [n] { return newScene(newSeparateTriangles(n)); },
-          [&computer](MESH::Scene* scene) {
-            computer.compute(scene);
-            return scene;
-          });
+  measureComponents(state, [n] { return newSeparateTriangles(n); });
 }
 BENCHMARK(BM_ComponentsOfSeparateTriangles)
     ->Arg(12500)
@@ -187,12 +188,7 @@ BENCHMARK(BM_BuildFanMesh)->Apply(fanSizes);
 
 void BM_ComponentsOfAFan(benchmark::State& state) {
   const int n = int(state.range(0));
-  MESH::ConnectedComComputer computer;
-  measure(state, [n] { return newScene(newFan(n)); },
-          [&computer](MESH::Scene* scene) {
-            computer.compute(scene);
-            return scene;
-          });
+  measureComponents(state, [n] { return newFan(n); });
 }
 BENCHMARK(BM_ComponentsOfAFan)->Apply(fanSizes);
 
