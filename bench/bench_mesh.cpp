@@ -5,7 +5,14 @@
 // reference, and so is a deep copy of the grid's scene with the Cloner, whose
 // mesh copy moves its faces onto the copy of the vertex set. Graphs are built
 // and released outside the timed part.
+//
+// Building and splitting a fan (every triangle on one vertex, 8,000 to 128,000
+// of them) must grow linearly too: every corner finds its edge in constant
+// time however many edges its vertex has. The heap a grid mesh takes per edge
+// record is reported as a counter.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <vorlan/core/Cloner.h>
 #include <vorlan/core/MemReleaser.h>
@@ -43,6 +50,20 @@ MESH::Mesh* newSeparateTriangles(int n) {
   auto* mesh = new MESH::Mesh;
   mesh->addChild(vertices);
   for (int i = 0; i < n; ++i) mesh->createFace(MFInt32{3 * i, 3 * i + 1, 3 * i + 2}, true);
+  return mesh;
+}
+
+/// A mesh over a new vertex set: n triangles around vertex 0, each sharing an
+/// edge with the next (one component).
+MESH::Mesh* newFan(int n) {
+  auto* vertices = new MESH::Vertex;
+  vertices->createVertex();
+  for (int i = 0; i <= n; ++i)
+    vertices->createVertex()->getData().get<MESH::VertexPointData>().setPoint(
+        SFPoint3f(float(i), 1, 0));
+  auto* mesh = new MESH::Mesh;
+  mesh->addChild(vertices);
+  for (int i = 1; i <= n; ++i) mesh->createFace(MFInt32{0, i, i + 1}, true);
   return mesh;
 }
 
@@ -90,6 +111,28 @@ void BM_BuildGridMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGridMesh)->Apply(gridSizes);
 
+/// The bytes the heap hands out, in small blocks and in mapped ones.
+double heapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return double(info.uordblks + info.hblkhd);
+}
+
+// The heap a grid mesh and its vertex set take, per edge record.
+void BM_GridMeshBytesPerEdge(benchmark::State& state) {
+  const auto [w, h] = gridOf(state.range(0));
+  double bytes = 0;
+  std::size_t edges = 0;
+  for (auto _ : state) {
+    const double before = heapInUse();
+    MESH::Mesh* mesh = newGrid(w, h);
+    bytes = heapInUse() - before;
+    edges = mesh->getVertexSet()->getEdges().size();
+    MemReleaser::getInstance()->release(mesh, false);
+  }
+  state.counters["bytes_per_edge"] = bytes / double(edges);
+}
+BENCHMARK(BM_GridMeshBytesPerEdge)->Arg(1 << 16)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_CloneGridScene(benchmark::State& state) {
   const auto [w, h] = gridOf(state.range(0));
   MESH::Scene* scene = newScene(newGrid(w, h));
@@ -99,14 +142,20 @@ void BM_CloneGridScene(benchmark::State& state) {
 }
 BENCHMARK(BM_CloneGridScene)->Apply(gridSizes);
 
-void BM_ComponentsOfAConnectedGrid(benchmark::State& state) {
-  const auto [w, h] = gridOf(state.range(0));
+/// Times the components of the scene of what `make` builds, a mesh.
+template <class Make>
+void measureComponents(benchmark::State& state, Make make) {
   MESH::ConnectedComComputer computer;
-  measure(state, [w = w, h = h] { return newScene(newGrid(w, h)); },
+  measure(state, [&make] { return newScene(make()); },
           [&computer](MESH::Scene* scene) {
             computer.compute(scene);
             return scene;
           });
+}
+
+void BM_ComponentsOfAConnectedGrid(benchmark::State& state) {
+  const auto [w, h] = gridOf(state.range(0));
+  measureComponents(state, [w = w, h = h] { return newGrid(w, h); });
 }
 BENCHMARK(BM_ComponentsOfAConnectedGrid)->Apply(gridSizes);
 
@@ -114,12 +163,7 @@ BENCHMARK(BM_ComponentsOfAConnectedGrid)->Apply(gridSizes);
 // the copies share none.
 void BM_ComponentsOfSeparateTriangles(benchmark::State& state) {
   const int n = int(state.range(0));
-  MESH::ConnectedComComputer computer;
-  measure(state, [n] { return newScene(newSeparateTriangles(n)); },
-          [&computer](MESH::Scene* scene) {
-            computer.compute(scene);
-            return scene;
-          });
+  measureComponents(state, [n] { return newSeparateTriangles(n); });
 }
 BENCHMARK(BM_ComponentsOfSeparateTriangles)
     ->Arg(12500)
@@ -128,5 +172,24 @@ BENCHMARK(BM_ComponentsOfSeparateTriangles)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+/// Fans of 8,000 to 128,000 triangles.
+void fanSizes(benchmark::internal::Benchmark* b) {
+  for (int n = 8000; n <= 128000; n *= 2) b->Arg(n);
+  b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+void BM_BuildFanMesh(benchmark::State& state) {
+  const int n = int(state.range(0));
+  measure(state, [] { return static_cast<X3DAbstractNode*>(nullptr); },
+          [n](X3DAbstractNode*) -> X3DAbstractNode* { return newFan(n); });
+}
+BENCHMARK(BM_BuildFanMesh)->Apply(fanSizes);
+
+void BM_ComponentsOfAFan(benchmark::State& state) {
+  const int n = int(state.range(0));
+  measureComponents(state, [n] { return newFan(n); });
+}
+BENCHMARK(BM_ComponentsOfAFan)->Apply(fanSizes);
 
 }  // namespace

@@ -255,14 +255,13 @@ ConnectedComComputer::~ConnectedComComputer() {
   // Another computer may keep the state: it must not point at what goes now.
   State* s = state_.get();
   if (s->getProgress() == progress_.get()) s->setProgress(nullptr);
-  if (s->getSelection() == &selection_) s->setSelection(nullptr);
 }
 
 void ConnectedComComputer::compute(X3DNode* node) {
   if (!node) return;
   State* s = state_.get();
   s->setProgress(progress_.get());
-  s->setSelection(&selection_);
+  s->setSelectedNodes(selection_);
   s->beginCompute(node);
 
   s->init();
@@ -283,7 +282,7 @@ void ConnectedComComputer::compute(X3DNode* node) {
 
   const bool replacedSelection = s->hasReplacedSelection();
   s->endCompute();
-  s->setSelection(nullptr);
+  s->setSelectedNodes({});
   if (replacedSelection && !selection_.empty()) {
     selection_.clear();
     cx3d << "ConnectedComComputer::compute: selected meshes were replaced, the selection is "
@@ -297,8 +296,6 @@ void ConnectedComComputer::compute(Scene* scene) {
   compute(static_cast<X3DNode*>(scene));
   scene->getProcessHistory().addEntry("MESH::ConnectedComComputer");
 }
-
-void ConnectedComComputer::setSelectedNodes(const X3DNodeList& nodes) { selection_.assign(nodes); }
 
 // --- Visitors ---------------------------------------------------------------
 
@@ -398,22 +395,14 @@ ConnectedComComputerStateVariables::~ConnectedComComputerStateVariables() = defa
 void ConnectedComComputerStateVariables::finish() {
   processed_.release();
   std::vector<X3DAbstractNode*> nodes;
-  nodes.swap(toDelete_);
-  toDeleteSet_.release();
+  nodes.swap(toDelete_.nodes);
+  toDelete_.set.release();
   MemReleaser* releaser = MemReleaser::getInstance();
   for (X3DAbstractNode* node : nodes) releaser->release(node, false);
 }
 
 void ConnectedComComputerStateVariables::addToDeleteNode(X3DAbstractNode* node) {
-  if (toDeleteSet_.insert(node)) toDelete_.push_back(node);
-}
-
-X3DNodeList ConnectedComComputerStateVariables::getSelectedNodes() const {
-  return selection_ ? selection_->getNodes() : X3DNodeList();
-}
-
-bool ConnectedComComputerStateVariables::mayEnter(const X3DAbstractNode* node) const {
-  return !selection_ || selection_->empty() || selection_->contains(node);
+  if (toDelete_.set.insert(node)) toDelete_.nodes.push_back(node);
 }
 
 void ConnectedComComputerStateVariables::beginCompute(X3DAbstractNode* root) {
@@ -432,7 +421,7 @@ void ConnectedComComputerStateVariables::endCompute() {
 }
 
 void ConnectedComComputerStateVariables::noteReplaced(const X3DAbstractNode* node) {
-  if (selection_ && selection_->contains(node)) replacedSelection_ = true;
+  if (selected_.contains(node)) replacedSelection_ = true;
   if (node && node == root_) rootReplaced_ = true;
 }
 

@@ -16,8 +16,8 @@ namespace Vorlan::MESH {
 class Scene;
 class ConnectedComComputerStateVariables;
 
-/// The mesh nodes a computer's first pass may enter: the list in the caller's
-/// order and a set to ask. Empty means all.
+/// The mesh nodes the first pass may enter: the list in the caller's order and
+/// a set to ask. Empty means all.
 class ConnectedComComputerSelection {
 public:
   void assign(const X3DNodeList& nodes);
@@ -72,10 +72,11 @@ public:
   void compute(Scene* scene);
 
   /// The mesh nodes the first pass may enter below shapes (empty: all). The
-  /// selection holds until it is replaced, or until a compute replaces one of
-  /// the selected meshes: then it is cleared, with a line on the log.
-  void setSelectedNodes(const X3DNodeList& nodes);
-  X3DNodeList getSelectedNodes() const { return selection_.getNodes(); }
+  /// selection is this computer's: each compute hands it to the shared state.
+  /// It holds until it is replaced, or until a compute replaces one of the
+  /// selected meshes: then it is cleared, with a line on the log.
+  void setSelectedNodes(const X3DNodeList& nodes) { selection_ = nodes; }
+  X3DNodeList getSelectedNodes() const { return selection_; }
 
   /// The progress of the first pass, for routes to connect to.
   Progress* getProgress() const { return progress_.get(); }
@@ -83,7 +84,7 @@ public:
 private:
   std::unique_ptr<Progress> progress_;
   InstanceHold<ConnectedComComputerStateVariables> state_;
-  ConnectedComComputerSelection selection_;
+  X3DNodeList selection_;
 };
 
 /// The visitor of the first pass.
@@ -108,11 +109,21 @@ public:
 };
 
 /// The working state of the computers, one for the process. During a compute
-/// it points at that computer's progress and selection; it owns neither.
+/// it holds that computer's selection and points at its progress, which it
+/// does not own.
+///
+/// A copy is a plain value: the same processed nodes, selected nodes, progress
+/// pointer and notes on the compute under way, but none of the source shapes
+/// collected for release. Those are released by the finish of the state that
+/// collected them, once: a copy starts without any, and assignment keeps the
+/// target's own.
 class ConnectedComComputerStateVariables
     : public StateVariables,
       public ProcessWide<ConnectedComComputerStateVariables> {
 public:
+  ConnectedComComputerStateVariables() = default;
+  ConnectedComComputerStateVariables(const ConnectedComComputerStateVariables&) = default;
+  ConnectedComComputerStateVariables& operator=(const ConnectedComComputerStateVariables&) = default;
   ~ConnectedComComputerStateVariables() override;
 
   /// Starts a pass (nothing to do).
@@ -126,16 +137,18 @@ public:
   void addNode(const X3DAbstractNode* node) { processed_.insert(node); }
   /// Collects a source shape for release at the end of the pass (once).
   void addToDeleteNode(X3DAbstractNode* node);
-  bool isToDelete(const X3DAbstractNode* node) const { return toDeleteSet_.contains(node); }
+  bool isToDelete(const X3DAbstractNode* node) const { return toDelete_.set.contains(node); }
 
   Progress* getProgress() const { return progress_; }
   void setProgress(Progress* progress) { progress_ = progress; }
-  const ConnectedComComputerSelection* getSelection() const { return selection_; }
-  void setSelection(const ConnectedComComputerSelection* selection) { selection_ = selection; }
-  /// A copy of the selected nodes (empty without a selection).
-  X3DNodeList getSelectedNodes() const;
+  /// A copy of the selected nodes.
+  X3DNodeList getSelectedNodes() const { return selected_.getNodes(); }
+  /// Replaces the selected nodes (empty: the first pass may enter all).
+  void setSelectedNodes(const X3DNodeList& nodes) { selected_.assign(nodes); }
   /// Whether the first pass may enter the node: no selection, or it is selected.
-  bool mayEnter(const X3DAbstractNode* node) const;
+  bool mayEnter(const X3DAbstractNode* node) const {
+    return selected_.empty() || selected_.contains(node);
+  }
 
   /// Around one compute: the node walked, and what the passes found out.
   void beginCompute(X3DAbstractNode* root);
@@ -153,11 +166,20 @@ public:
   void reportLeftMesh(const X3DAbstractNode* mesh);
 
 private:
+  /// The source shapes to release, in order, each once: the collecting
+  /// state's own, so never copied.
+  struct DeleteList {
+    DeleteList() = default;
+    DeleteList(const DeleteList&) {}
+    DeleteList& operator=(const DeleteList&) { return *this; }
+    std::vector<X3DAbstractNode*> nodes;
+    NodeSet set;
+  };
+
   NodeSet processed_;
-  const ConnectedComComputerSelection* selection_ = nullptr;
+  ConnectedComComputerSelection selected_;
   Progress* progress_ = nullptr;
-  std::vector<X3DAbstractNode*> toDelete_;
-  NodeSet toDeleteSet_;
+  DeleteList toDelete_;
 
   X3DAbstractNode* root_ = nullptr;
   bool rootReplaced_ = false;

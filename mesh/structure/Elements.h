@@ -12,6 +12,7 @@
 // left face of each of them; seen from the opposite view it is a right face.
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <vorlan/mesh/structure/BaseElements.h>
@@ -28,9 +29,18 @@ class TemplateVertex;
 template <class MeshData, class VertexData, class EdgeData, class FaceData>
 class TemplateMesh;
 
+/// The first edge view from a vertex to each other vertex, hashed by the end
+/// (its definition is the library's own); the release of one.
+class EdgeEnds;
+struct EdgeEndsRelease {
+  void operator()(EdgeEnds* ends) const;
+};
+
 /// A vertex: the edge views that start at it (in order of creation), the faces
 /// that have it as the start of one of their views (in order of linking; a face
-/// passing twice is listed twice) and its data.
+/// passing twice is listed twice) and its data. A vertex with many views also
+/// hashes the first view to each end, so that its vertex set finds an edge in
+/// constant time however many faces meet at the vertex.
 template <class MeshData, class VertexData, class EdgeData, class FaceData>
 class SFTemplateVertex : public BaseSFVertex {
 public:
@@ -57,6 +67,7 @@ private:
   EdgeList edges_;
   FaceList faces_;
   Data data_;
+  std::unique_ptr<EdgeEnds, EdgeEndsRelease> ends_;  // null while the list is short
 };
 
 /// An edge view: the edge record it looks at and the opposite view. The left

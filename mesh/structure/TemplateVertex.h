@@ -44,7 +44,8 @@ public:
   /// edge lists, and returns the direct view. Null when either is null.
   SFEdge* createEdge(SFVertex* start, SFVertex* end);
   /// The first view in the start vertex's edge list that ends at `end`, or
-  /// null (also when either is null).
+  /// null (also when either is null). Constant time: a vertex with more than a
+  /// few views looks the end up in a hash of its views.
   static SFEdge* findEdge(const SFVertex* start, const SFVertex* end);
 
   const VertexMap& getVertices() const { return vertices_; }
@@ -60,6 +61,11 @@ protected:
 
 private:
   struct EdgeBlock;
+
+  /// Views a vertex scans for findEdge; beyond them, it hashes its views.
+  static constexpr std::size_t scannedViews = 16;
+  /// Appends the view to the edge list of its start vertex.
+  static void appendView(SFVertex* vertex, SFEdge* view);
 
   VertexMap vertices_;
   std::vector<SFVertex*> byIndex_;

@@ -245,18 +245,28 @@ TEST(ConnectedComponents, CopyTheMeshFaceAndPerFaceVertexData) {
   }
 }
 
-TEST(ConnectedComponents, MeshesOnOneVertexSetSplitTogetherThenEachWithin) {
-  // Mesh a: two triangles joined only through the quad of mesh b.
+/// Two shapes in a scene whose meshes share a vertex set: mesh a holds two
+/// triangles joined only through the quad of mesh b.
+struct TwoMeshesOnOneVertexSet {
+  TwoMeshesOnOneVertexSet() {
+    scene->addChild(shapeA);
+    scene->addChild(shapeB);
+  }
   MESH::Vertex* set = newVertexSet(6);
   MESH::Mesh* a = newMesh(set, {{0, 1, 2}, {3, 4, 5}});
   MESH::Mesh* b = newMesh(set, {{1, 4, 3, 2}});
-  auto* scene = new MESH::Scene;
-  Released releasedAtEnd(scene);
-  auto* appearance = new X3D::Appearance;
-  auto* shapeA = new MESH::Shape(appearance, a);
-  auto* shapeB = new MESH::Shape(appearance, b);
-  scene->addChild(shapeA);
-  scene->addChild(shapeB);
+  X3D::Appearance* appearance = new X3D::Appearance;
+  MESH::Shape* shapeA = new MESH::Shape(appearance, a);
+  MESH::Shape* shapeB = new MESH::Shape(appearance, b);
+  MESH::Scene* scene = new MESH::Scene;
+  Released releasedAtEnd{scene};
+};
+
+TEST(ConnectedComponents, MeshesOnOneVertexSetSplitTogetherThenEachWithin) {
+  TwoMeshesOnOneVertexSet fixture;
+  MESH::Scene* scene = fixture.scene;
+  MESH::Vertex* set = fixture.set;
+  X3D::Appearance* appearance = fixture.appearance;
 
   // Progress of the first pass: the faces of both meshes.
   struct Steps final : Pylo::Route {
@@ -429,6 +439,95 @@ TEST(ConnectedComponents, SplitFromAShapeAMeshOrAVertexSetAsTheRoot) {
     EXPECT_EQ(facesOf(meshOf(shapes[0])), (Faces{{0, 1, 2}}));
     EXPECT_EQ(facesOf(meshOf(shapes[1])), (Faces{{3, 4, 5}}));
   }
+}
+
+TEST(ConnectedComponents, TheSecondPassWalksWhatReplacedTheRoot) {
+  // The first pass replaces the root (shape a, mesh a or the vertex set) with
+  // the copies that hold one component over a new vertex set; the second pass
+  // then splits a's copy from there. A vertex set leads the second pass to no
+  // mesh, so from it a's copy keeps both triangles.
+  struct Case {
+    const char* what;
+    MESH::X3DNode* (*root)(const TwoMeshesOnOneVertexSet&);
+    std::vector<Faces> shapes;
+  };
+  const Case cases[] = {
+      {"shape a", [](const TwoMeshesOnOneVertexSet& f) -> MESH::X3DNode* { return f.shapeA; },
+       {{{1, 4, 3, 2}}, {{0, 1, 2}}, {{3, 4, 5}}}},
+      {"mesh a", [](const TwoMeshesOnOneVertexSet& f) -> MESH::X3DNode* { return f.a; },
+       {{{1, 4, 3, 2}}, {{0, 1, 2}}, {{3, 4, 5}}}},
+      {"the vertex set", [](const TwoMeshesOnOneVertexSet& f) -> MESH::X3DNode* { return f.set; },
+       {{{0, 1, 2}, {3, 4, 5}}, {{1, 4, 3, 2}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TwoMeshesOnOneVertexSet fixture;
+    MESH::ConnectedComComputer computer;
+    computer.compute(c.root(fixture));  // released by the first pass
+    const std::vector<MESH::Shape*> shapes = shapesOf(fixture.scene);
+    std::vector<Faces> faces;
+    for (const MESH::Shape* shape : shapes) faces.push_back(facesOf(meshOf(shape)));
+    EXPECT_EQ(faces, c.shapes);
+    for (const MESH::Shape* shape : shapes)
+      EXPECT_EQ(meshOf(shape)->getVertexSet(), meshOf(shapes[0])->getVertexSet());
+  }
+}
+
+TEST(ConnectedComponents, DestroyingAComputerLeavesTheProgressOfAnother) {
+  using State = MESH::ConnectedComComputerStateVariables;
+  MESH::ConnectedComComputer first;
+  auto second = std::make_unique<MESH::ConnectedComComputer>();
+  auto third = std::make_unique<MESH::ConnectedComComputer>();
+  EXPECT_EQ(State::getInstance()->getProgress(), third->getProgress()) << "the last one made";
+  second.reset();
+  EXPECT_EQ(State::getInstance()->getProgress(), third->getProgress());
+  OneShape fixture(newMesh(newVertexSet(3), {{0, 1, 2}}));
+  first.compute(fixture.scene);
+  EXPECT_EQ(State::getInstance()->getProgress(), first.getProgress()) << "the last one to compute";
+  third.reset();
+  EXPECT_EQ(State::getInstance()->getProgress(), first.getProgress());
+}
+
+TEST(ConnectedComponents, ACopyOfTheStateHoldsItsFieldsButNoShapesToRelease) {
+  using State = MESH::ConnectedComComputerStateVariables;
+  MESH::ConnectedComComputer computer;  // holds the instance
+  State* instance = State::getInstance();
+  auto* processed = new MESH::Vertex;
+  Released processedAtEnd(processed);
+  auto* selected = new MESH::Mesh;
+  Released selectedAtEnd(selected);
+  instance->addNode(processed);
+  instance->setSelectedNodes({selected});
+  auto* collected = new MESH::Shape;
+  instance->addToDeleteNode(collected);
+
+  State copy(*instance);
+  EXPECT_EQ(State::getInstance(), instance);
+  EXPECT_TRUE(copy.getNode(processed));
+  EXPECT_EQ(copy.getSelectedNodes(), MESH::X3DNodeList{selected});
+  EXPECT_TRUE(copy.mayEnter(selected));
+  EXPECT_FALSE(copy.mayEnter(processed));
+  EXPECT_EQ(copy.getProgress(), computer.getProgress());
+  EXPECT_FALSE(copy.isToDelete(collected)) << "the instance's to release";
+
+  State assigned;
+  auto* own = new MESH::Shape;
+  assigned.addToDeleteNode(own);
+  assigned = *instance;
+  EXPECT_TRUE(assigned.getNode(processed));
+  EXPECT_EQ(assigned.getSelectedNodes(), MESH::X3DNodeList{selected});
+  EXPECT_TRUE(assigned.isToDelete(own)) << "assignment keeps the target's own";
+  EXPECT_FALSE(assigned.isToDelete(collected));
+
+  // Each shape is released once, by the state that collected it.
+  copy.finish();
+  assigned.finish();
+  EXPECT_TRUE(instance->isToDelete(collected));
+  instance->finish();
+  EXPECT_FALSE(instance->getNode(processed));
+  instance->setSelectedNodes({});
+  EXPECT_TRUE(instance->mayEnter(processed));
+  EXPECT_EQ(copy.getSelectedNodes(), MESH::X3DNodeList{selected}) << "a copy is a value of its own";
 }
 
 TEST(ConnectedComponents, AComputerNeverUsesTheProgressOfAnother) {

@@ -426,6 +426,47 @@ TEST(MeshStructure, EdgesThatLoseTheirFacesStayOneRecordForLaterFaces) {
   EXPECT_EQ(viewOf(set, 0, 1)->getRightFaces(), Faces{b}) << "the two faces meet on one record";
 }
 
+TEST(MeshStructure, FindEdgeGivesTheFirstViewToTheEndHoweverManyViewsAVertexHas) {
+  // Vertex 0 gains views in every way an edge list grows (records from it and
+  // to it, second records to ends it reaches already, records to itself) well
+  // past the few views it scans. After each record, findEdge between any two
+  // vertices is the first match of a scan of the start's edge list; on a copy
+  // of the set too.
+  const unsigned count = 24;
+  auto expectFirstViews = [count](const MESH::Vertex& set) {
+    for (unsigned from = 0; from < count; ++from)
+      for (unsigned to = 0; to < count; ++to) {
+        SFEdge* first = nullptr;
+        for (SFEdge* view : vertexOf(set, from)->getEdgeList())
+          if (view->getToVertex() == vertexOf(set, to)) {
+            first = view;
+            break;
+          }
+        ASSERT_EQ(viewOf(set, from, to), first) << from << " to " << to;
+      }
+  };
+  MESH::Vertex set;
+  addVertices(set, int(count));
+  SFVertex* hub = vertexOf(set, 0);
+  for (int round = 0; round < 3; ++round)
+    for (unsigned end = 0; end < count; ++end) {
+      SCOPED_TRACE(testing::Message() << "round " << round << ", end " << end);
+      SFVertex* other = vertexOf(set, end);
+      const bool outward = (end + unsigned(round)) % 2 == 0;
+      if (round < 2 || end % 3 == 0) {
+        ASSERT_TRUE(outward ? set.createEdge(hub, other) : set.createEdge(other, hub));
+      }
+      expectFirstViews(set);
+    }
+  ASSERT_GT(hub->getEdgeList().size(), 2 * std::size_t(count));
+
+  std::unique_ptr<MESH::Vertex> copy(static_cast<MESH::Vertex*>(set.clone()));
+  expectFirstViews(*copy);
+  SFEdge* view = copy->createEdge(vertexOf(*copy, 5), vertexOf(*copy, 0));
+  EXPECT_NE(viewOf(*copy, 0, 5), view->getOpposite()) << "an end already reached keeps its view";
+  expectFirstViews(*copy);
+}
+
 TEST(MeshStructure, DeletingOneOfTwoMeshesOnAVertexSetLeavesTheOtherIntact) {
   MESH::Vertex set;
   addVertices(set, 4);

@@ -12,6 +12,7 @@
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/core/internal/NodeMap.h>
 #include <vorlan/mesh/nodes/internal/SlotTable.h>
+#include <vorlan/mesh/structure/internal/EdgeEnds.h>
 #include <vorlan/mesh/structure/TemplateMesh.h>
 #include <vorlan/mesh/structure/TemplateVertex.h>
 #include <vorlan/mesh/structure/VertexData.h>
@@ -79,9 +80,8 @@ TemplateVertex<MD, VD, ED, FD>::TemplateVertex(const TemplateVertex& other)
   // The vertices' edge lists in the source's order.
   for (std::size_t i = 0; i < byIndex_.size(); ++i) {
     const typename SFVertex::EdgeList& sourceEdges = other.byIndex_[i]->edges_;
-    typename SFVertex::EdgeList& edges = byIndex_[i]->edges_;
-    edges.reserve(sourceEdges.size());
-    for (SFEdge* view : sourceEdges) edges.push_back(*views.find(view));
+    byIndex_[i]->edges_.reserve(sourceEdges.size());
+    for (SFEdge* view : sourceEdges) appendView(byIndex_[i], *views.find(view));
   }
 }
 
@@ -113,15 +113,33 @@ auto TemplateVertex<MD, VD, ED, FD>::createEdge(SFVertex* start, SFVertex* end) 
   auto* block = new EdgeBlock(start, end);
   blocks_.push_back(block);
   edges_.push_back(&block->direct);
-  start->edges_.push_back(&block->direct);
-  end->edges_.push_back(&block->indirect);
+  appendView(start, &block->direct);
+  appendView(end, &block->indirect);
   return &block->direct;
+}
+
+template <class MD, class VD, class ED, class FD>
+void TemplateVertex<MD, VD, ED, FD>::appendView(SFVertex* vertex, SFEdge* view) {
+  typename SFVertex::EdgeList& edges = vertex->edges_;
+  edges.push_back(view);
+  // Views are never taken out of the list, so the first view to an end stays
+  // the first: an end already hashed keeps its view.
+  if (vertex->ends_) {
+    vertex->ends_->insert(view->getToVertex(), view);
+  } else if (edges.size() > scannedViews) {
+    vertex->ends_.reset(new EdgeEnds);
+    for (SFEdge* earlier : edges) vertex->ends_->insert(earlier->getToVertex(), earlier);
+  }
 }
 
 template <class MD, class VD, class ED, class FD>
 auto TemplateVertex<MD, VD, ED, FD>::findEdge(const SFVertex* start, const SFVertex* end)
     -> SFEdge* {
   if (!start || !end) return nullptr;
+  if (start->ends_) {
+    BaseSFEdge* const* view = start->ends_->find(end);
+    return view ? static_cast<SFEdge*>(*view) : nullptr;
+  }
   for (SFEdge* view : start->edges_)
     if (view->getToVertex() == end) return view;
   return nullptr;
