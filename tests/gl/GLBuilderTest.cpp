@@ -491,6 +491,37 @@ TEST(GLBuilder, ANullRootBuildsNothingAndWritesNothing) {
   EXPECT_EQ(log.text(), "");
 }
 
+TEST(GLBuilder, ABuildOfNullAfterAReleaseNamesNoRoot) {
+  X3D::GLBuilderStateVariables* state = X3D::GLBuilderStateVariables::getInstance();
+  X3D::GLBuilder builder;
+  const std::function<GL::X3DNode*()> nullBuilds[] = {
+      [&] { return builder.build(static_cast<X3D::X3DNode*>(nullptr)); },
+      [&] { return builder.build(static_cast<X3D::Scene*>(nullptr)); }};
+  for (const auto& buildNull : nullBuilds) {
+    BuiltGraphs graphs;
+    auto* world = groupOf<X3D::Scene>("World", {shapeOf(square())});
+    graphs.x3d = world;
+    GL::Scene* built = builder.build(world);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(state->getRoot(), built);
+    MemReleaser::getInstance()->release(built, false);
+    LogCapture log;
+    EXPECT_EQ(buildNull(), nullptr);
+    EXPECT_EQ(state->getRoot(), nullptr) << "the freed root is named no more";
+    EXPECT_EQ(log.text(), "");
+  }
+  // The one-call scene builds whatever a load read, nothing included: a failed
+  // load, which freed the graphs of the one before, leaves no root named.
+  SimpleX3DGLScene scene;
+  scene.load(fixture("build_scene.x3d").c_str(), false);
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_NE(state->getRoot(), nullptr);
+  LogCapture log;
+  scene.load("missing.x3d", false);
+  EXPECT_FALSE(scene.isLoaded());
+  EXPECT_EQ(state->getRoot(), nullptr);
+}
+
 TEST(GLBuilder, TwoBuildsOfOneGraphGiveTwoIndependentGraphs) {
   auto* shared = shapeOf(square(), nullptr, "Tile");
   auto* scene = groupOf<X3D::Scene>("World", {groupOf<X3D::Group>("A", {shared}), groupOf<X3D::Group>("B", {shared})});
@@ -582,6 +613,7 @@ TEST(GLBuilder, AScenesBuildThatGivesNoGLSceneIsReleasedAndReported) {
   EXPECT_EQ(builder.build(static_cast<X3D::Scene*>(graphs.x3d)), nullptr);
   EXPECT_EQ(log.lines(), Lines{"X3DGLBuilder::build: the GL root built from a Scene is a Group, not a Scene!"});
   EXPECT_EQ(liveGLNodes(), before + 1);
+  EXPECT_EQ(X3D::GLBuilderStateVariables::getInstance()->getRoot(), nullptr) << "the freed group is named no more";
 }
 
 // --- The working directory --------------------------------------------------
