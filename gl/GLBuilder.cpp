@@ -301,6 +301,24 @@ struct GLBuilderStateVariables::Tables {
 
 GLBuilderStateVariables::GLBuilderStateVariables() : tables_(new Tables) {}
 
+GLBuilderStateVariables::GLBuilderStateVariables(const GLBuilderStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<GLBuilderStateVariables>(),
+      root_(other.root_),
+      stack_(other.stack_),
+      tables_(new Tables(*other.tables_)),
+      descend_(other.descend_) {}
+
+GLBuilderStateVariables& GLBuilderStateVariables::operator=(const GLBuilderStateVariables& other) {
+  if (this == &other) return *this;
+  StateVariables::operator=(other);
+  root_ = other.root_;
+  stack_ = other.stack_;
+  tables_.reset(new Tables(*other.tables_));
+  descend_ = other.descend_;
+  return *this;
+}
+
 GLBuilderStateVariables::~GLBuilderStateVariables() = default;
 
 void GLBuilderStateVariables::init() {

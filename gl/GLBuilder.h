@@ -158,10 +158,18 @@ public:
 
 /// The working state of the GL builders, one for the process. It owns none of
 /// the nodes it points to; between builds it holds only the last root.
+///
+/// A copy is a plain value: the same root, node stack, coupling table, record
+/// of updates and descend flag, but no saved working directory (putting the
+/// caller's directory back belongs to the build that saved it, so a copy's
+/// directorySaved() is false and its finish changes no directory; assignment
+/// keeps the target's own). It is never the process-wide instance.
 class GLBuilderStateVariables : public StateVariables,
                                 public ProcessWide<GLBuilderStateVariables> {
 public:
   GLBuilderStateVariables();
+  GLBuilderStateVariables(const GLBuilderStateVariables& other);
+  GLBuilderStateVariables& operator=(const GLBuilderStateVariables& other);
   ~GLBuilderStateVariables() override;
 
   /// Starts a build: no root, a null entry under the walk (the root's missing

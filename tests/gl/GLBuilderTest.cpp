@@ -727,4 +727,52 @@ TEST(GLBuilder, ACallersDirectoryRemovedDuringTheBuildIsReported) {
   EXPECT_EQ(log.lines(), Lines{});
 }
 
+// --- The state as a value -----------------------------------------------------
+
+TEST(GLBuilderState, ACopyHoldsTheSameNodesButPutsBackNoDirectory) {
+  TempDir dir;
+  WorkingDirectoryGuard guard;
+  const std::string here = currentDirectory();
+  X3D::Group source, other;
+  GL::Group group, otherGroup;
+  X3D::GLBuilderStateVariables state;
+  state.init();
+  state.addCoupleNode(&source, &group);
+  state.pushNode(&group);
+  ASSERT_TRUE(state.firstUpdate(&group));
+
+  X3D::GLBuilderStateVariables copy(state);
+  EXPECT_NE(&copy, X3D::GLBuilderStateVariables::findInstance());
+  EXPECT_EQ(copy.getRoot(), &group);
+  EXPECT_EQ(copy.getTop(), &group);
+  EXPECT_EQ(copy.getNode(&source), &group);
+  EXPECT_FALSE(copy.firstUpdate(&group)) << "the record of updates is copied";
+  EXPECT_TRUE(state.directorySaved());
+  EXPECT_FALSE(copy.directorySaved());
+  // Each holds its own stack and tables.
+  copy.popNode();
+  copy.addCoupleNode(&other, &otherGroup);
+  EXPECT_EQ(state.getTop(), &group);
+  EXPECT_EQ(state.getNode(&other), nullptr);
+
+  X3D::GLBuilderStateVariables assigned;
+  assigned.init();
+  assigned = copy;
+  EXPECT_EQ(assigned.getRoot(), &group);
+  EXPECT_EQ(assigned.getNode(&other), &otherGroup);
+  EXPECT_EQ(assigned.getTop(), nullptr);
+  EXPECT_TRUE(assigned.directorySaved()) << "assignment keeps the target's own directory";
+
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  const std::string elsewhere = currentDirectory();
+  copy.finish();
+  EXPECT_EQ(currentDirectory(), elsewhere) << "a copy puts no directory back";
+  EXPECT_EQ(copy.getRoot(), &group);
+  assigned.finish();
+  EXPECT_EQ(currentDirectory(), here);
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  state.finish();
+  EXPECT_EQ(currentDirectory(), here);
+}
+
 }  // namespace
