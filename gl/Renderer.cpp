@@ -80,8 +80,8 @@ private:
   const FrontMaterial material_;
 };
 
-/// a x b of two 4x4 matrices in column order, summed in the order OpenGL's
-/// glMultMatrixf uses.
+/// a x b of two 4x4 matrices in column order: what glMultMatrixf would make of
+/// a with b.
 void multiply(const RendererStateVariables::Matrix& a, const float* b, RendererStateVariables::Matrix& product) {
   for (int row = 0; row < 4; ++row) {
     const float a0 = a[row], a1 = a[4 + row], a2 = a[8 + row], a3 = a[12 + row];
