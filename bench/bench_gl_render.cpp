@@ -121,24 +121,35 @@ void BM_RenderManyShapes(benchmark::State& state) {
   report(state);
 }
 
-// The calls the walk issues for each shape, from a flat list.
+// a x b of two column-major 4x4 matrices, as the walk multiplies them.
+void multiply(const GLfloat* a, const GLfloat* b, GLfloat* product) {
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 4; ++column)
+      product[4 * column + row] = a[row] * b[4 * column] + a[4 + row] * b[4 * column + 1] +
+                                  a[8 + row] * b[4 * column + 2] + a[12 + row] * b[4 * column + 3];
+}
+
+// The calls the walk issues for each shape, from a flat list: each transform's
+// product with the caller's matrix loaded, and the caller's loaded back after.
 void BM_BareDrawManyShapes(benchmark::State& state) {
   if (!ready(state)) return;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_COLOR_MATERIAL);
     glEnable(GL_NORMALIZE);
+    glDisable(GL_TEXTURE_2D);
+    GLfloat caller[16], product[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, caller);
     for (const ManyShapes::Item& item : scene().items) {
-      glPushMatrix();
-      glMultMatrixf(item.transform->getTransformMatrix().data());
+      multiply(caller, item.transform->getTransformMatrix().data(), product);
+      glLoadMatrixf(product);
       glMaterialfv(GL_FRONT, GL_DIFFUSE, item.material->getDiffuseColor().data());
       glMaterialfv(GL_FRONT, GL_AMBIENT, item.material->getAmbientColor().data());
       glMaterialfv(GL_FRONT, GL_EMISSION, item.material->getEmissiveColor().data());
       glMaterialfv(GL_FRONT, GL_SHININESS, &item.material->getShininess());
       glMaterialfv(GL_FRONT, GL_SPECULAR, item.material->getSpecularColor().data());
-      glDisable(GL_TEXTURE_2D);
       item.box->draw();
-      glPopMatrix();
+      glLoadMatrixf(caller);
     }
     glDisable(GL_NORMALIZE);
     glFinish();

@@ -110,6 +110,9 @@ GL::Scene* X3DGLBuilder::build(Scene* scene) {
     // made is not lost.
     cx3d << "X3DGLBuilder::build: the GL root built from a Scene is a " << root->getTypeName()
          << ", not a Scene!" << std::endl;
+    // The builders' state names no root that is freed.
+    GLBuilderStateVariables* state = GLBuilderStateVariables::findInstance();
+    if (state && state->getRoot() == root) state->forgetRoot();
     MemReleaser::getInstance()->release(root, false);
   }
   return glScene;
@@ -131,7 +134,12 @@ GLBuilder::~GLBuilder() = default;
 
 GL::X3DNode* GLBuilder::build(X3DNode* root) {
   GLBuilderStateVariables* s = state_.get();
-  if (!root) return nullptr;
+  if (!root) {
+    // Nothing is built and nothing is logged; the last build's root, which may
+    // have been freed since, is no longer named.
+    s->forgetRoot();
+    return nullptr;
+  }
   s->init();
   getGraphTraversal()->traverse(root);
   s->finish();
@@ -292,6 +300,24 @@ struct GLBuilderStateVariables::Tables {
 };
 
 GLBuilderStateVariables::GLBuilderStateVariables() : tables_(new Tables) {}
+
+GLBuilderStateVariables::GLBuilderStateVariables(const GLBuilderStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<GLBuilderStateVariables>(),
+      root_(other.root_),
+      stack_(other.stack_),
+      tables_(new Tables(*other.tables_)),
+      descend_(other.descend_) {}
+
+GLBuilderStateVariables& GLBuilderStateVariables::operator=(const GLBuilderStateVariables& other) {
+  if (this == &other) return *this;
+  StateVariables::operator=(other);
+  root_ = other.root_;
+  stack_ = other.stack_;
+  tables_.reset(new Tables(*other.tables_));
+  descend_ = other.descend_;
+  return *this;
+}
 
 GLBuilderStateVariables::~GLBuilderStateVariables() = default;
 

@@ -28,7 +28,7 @@ public:
   ~X3DGLBuilder() override = 0;
 
   /// The root of the GL graph built from `root`, owned by the caller (free it
-  /// with the memory releaser), or null.
+  /// with the memory releaser), or null; a null root builds nothing.
   virtual GL::X3DNode* build(X3DNode* root) = 0;
   /// The GL scene built from an X3D scene, or null. A bare `nullptr` argument is
   /// ambiguous between the two forms: name the type.
@@ -71,7 +71,9 @@ public:
   ~GLBuilder() override;
 
   using X3DGLBuilder::build;
-  /// A null root builds nothing and gives null.
+  /// A null root builds nothing and gives null. After every build the state's
+  /// root is the root this build made and handed out, null when there is none
+  /// (also when a build for a Scene freed a root that was no GL Scene).
   GL::X3DNode* build(X3DNode* root) override;
 
 private:
@@ -156,10 +158,18 @@ public:
 
 /// The working state of the GL builders, one for the process. It owns none of
 /// the nodes it points to; between builds it holds only the last root.
+///
+/// A copy is a plain value: the same root, node stack, coupling table, record
+/// of updates and descend flag, but no saved working directory (putting the
+/// caller's directory back belongs to the build that saved it, so a copy's
+/// directorySaved() is false and its finish changes no directory; assignment
+/// keeps the target's own). It is never the process-wide instance.
 class GLBuilderStateVariables : public StateVariables,
                                 public ProcessWide<GLBuilderStateVariables> {
 public:
   GLBuilderStateVariables();
+  GLBuilderStateVariables(const GLBuilderStateVariables& other);
+  GLBuilderStateVariables& operator=(const GLBuilderStateVariables& other);
   ~GLBuilderStateVariables() override;
 
   /// Starts a build: no root, a null entry under the walk (the root's missing
@@ -169,7 +179,10 @@ public:
   /// table and the record of updates emptied. The root stays.
   virtual void finish();
 
+  /// The root of the last build, null when it made none.
   GL::X3DNode* getRoot() const { return root_; }
+  /// Names no root any more (a build that made nothing, or a root freed).
+  void forgetRoot() { root_ = nullptr; }
   /// The entry on top of the node stack (null for none, or for an empty stack).
   GL::X3DNode* getTop() const;
   /// The GL node made for the X3D node in this build, or null.

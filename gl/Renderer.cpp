@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/gl/nodes/Core/X3DNode.h>
@@ -25,31 +26,71 @@ namespace {
 
 RendererStateVariables* state() { return RendererStateVariables::getInstance(); }
 
+/// The front material as the caller had it: the renderer sets only the front
+/// face's.
+class FrontMaterial {
+public:
+  FrontMaterial() {
+    for (std::size_t i = 0; i < std::size(names); ++i) glGetMaterialfv(GL_FRONT, names[i], values_[i]);
+  }
+  void restore() const {
+    for (std::size_t i = 0; i < std::size(names); ++i) glMaterialfv(GL_FRONT, names[i], values_[i]);
+  }
+
+private:
+  static constexpr GLenum names[] = {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_EMISSION, GL_SHININESS};
+  GLfloat values_[std::size(names)][4] = {};
+};
+
 /// What every walk of the renderer sets for itself and gives back: the matrix
-/// mode (GL_MODELVIEW while walking, which the geometry nodes draw in) and
-/// texturing (off outside textured shapes); for drawing also GL_NORMALIZE.
+/// mode (GL_MODELVIEW while walking, which the geometry nodes draw in), the
+/// caller's modelview matrix at the base of the renderer's own stack, the
+/// front material, and texturing (off outside textured geometry); for drawing
+/// also GL_NORMALIZE.
 class WalkFrame {
 public:
-  explicit WalkFrame(bool normalize)
-      : texturing_(glIsEnabled(GL_TEXTURE_2D)), normalize_(normalize ? glIsEnabled(GL_NORMALIZE) : GL_TRUE) {
+  WalkFrame(RendererStateVariables& state, bool normalize)
+      : state_(state),
+        texturing_(glIsEnabled(GL_TEXTURE_2D)),
+        normalize_(normalize ? glIsEnabled(GL_NORMALIZE) : GL_TRUE) {
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode_);
     glMatrixMode(GL_MODELVIEW);
+    outerBase_ = state_.beginModelview();
     glDisable(GL_TEXTURE_2D);
+    state_.setTexturedShape(false);
     if (!normalize_) glEnable(GL_NORMALIZE);
   }
   ~WalkFrame() {
     if (!normalize_) glDisable(GL_NORMALIZE);
+    state_.setTexturedShape(false);
     if (texturing_) glEnable(GL_TEXTURE_2D);
+    material_.restore();
+    state_.endModelview(outerBase_);
     glMatrixMode(static_cast<GLenum>(matrixMode_));
   }
   WalkFrame(const WalkFrame&) = delete;
   WalkFrame& operator=(const WalkFrame&) = delete;
 
 private:
+  RendererStateVariables& state_;
   GLboolean texturing_;
   GLboolean normalize_;  // true where there is nothing to undo
   GLint matrixMode_ = GL_MODELVIEW;
+  std::size_t outerBase_ = 0;
+  const FrontMaterial material_;
 };
+
+/// a x b of two 4x4 matrices in column order: what glMultMatrixf would make of
+/// a with b.
+void multiply(const RendererStateVariables::Matrix& a, const float* b, RendererStateVariables::Matrix& product) {
+  for (int row = 0; row < 4; ++row) {
+    const float a0 = a[row], a1 = a[4 + row], a2 = a[8 + row], a3 = a[12 + row];
+    for (int column = 0; column < 4; ++column) {
+      const float* bc = b + 4 * column;
+      product[4 * column + row] = a0 * bc[0] + a1 * bc[1] + a2 * bc[2] + a3 * bc[3];
+    }
+  }
+}
 
 /// The largest selection buffer, in words (what glSelectBuffer's size takes).
 constexpr std::size_t maxSelectionBufferSize = static_cast<std::size_t>(INT_MAX);
@@ -74,16 +115,17 @@ Renderer::~Renderer() = default;
 
 void Renderer::render(X3DNode* root) const {
   glDisable(GL_COLOR_MATERIAL);
-  state_->setSelectionMode(false);
+  RendererStateVariables* s = state_.get();
+  s->setSelectionMode(false);
   if (!root) return;
-  const WalkFrame frame(true);
+  const WalkFrame frame(*s, true);
   getGraphTraversal()->traverse(root);
 }
 
 void Renderer::select(X3DNode* root, double x, double y) const {
   RendererStateVariables* s = state_.get();
   s->setSelectionMode(true);
-  const WalkFrame frame(false);
+  const WalkFrame frame(*s, false);
   do {
     s->initSelect(x, y);
     getGraphTraversal()->traverse(root);
@@ -104,16 +146,11 @@ RendererGroupingVisitor::RendererGroupingVisitor() {
 
 void RendererGroupingVisitor::enterTransform(X3DAbstractNode* node) {
   const MFFloat& matrix = static_cast<Transform*>(node)->getTransformMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  // OpenGL reads sixteen values; a matrix of another length multiplies nothing.
-  if (matrix.size() == 16) glMultMatrixf(matrix.data());
+  // A matrix of other than sixteen values multiplies nothing.
+  state()->pushModelview(matrix.size() == 16 ? matrix.data() : nullptr);
 }
 
-void RendererGroupingVisitor::leaveTransform(X3DAbstractNode*) {
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-}
+void RendererGroupingVisitor::leaveTransform(X3DAbstractNode*) { state()->popModelview(); }
 
 bool RendererGroupingVisitor::walkOnSwitch(X3DAbstractNode* node, X3DAbstractNode* child) {
   return child == static_cast<Switch*>(node)->getChosenChild();
@@ -124,7 +161,16 @@ RendererRenderingVisitor::RendererRenderingVisitor() {
 }
 
 void RendererRenderingVisitor::enterX3DGeometryNode(X3DAbstractNode* node) {
-  static_cast<X3DGeometryNode*>(node)->draw();
+  const auto* geometry = static_cast<X3DGeometryNode*>(node);
+  // The walk keeps texturing off; a geometry without texture coordinates would
+  // show one texel of its shape's texture all over.
+  if (state()->getTexturedShape() && geometry->hasTextureCoordinates()) {
+    glEnable(GL_TEXTURE_2D);
+    geometry->draw();
+    glDisable(GL_TEXTURE_2D);
+  } else {
+    geometry->draw();
+  }
 }
 
 RendererShapeVisitor::RendererShapeVisitor() {
@@ -147,14 +193,10 @@ void RendererShapeVisitor::enterMaterial(X3DAbstractNode* node) {
 }
 
 void RendererShapeVisitor::enterX3DShapeNode(X3DAbstractNode* node) {
-  // Shapes never nest, and the walk starts with texturing off, so a geometry
-  // is drawn textured exactly when its shape says so.
+  // Shapes never nest: the geometry drawn next is this shape's.
   auto* shape = static_cast<X3DShapeNode*>(node);
-  if (shape->hasLoadedTexture())
-    glEnable(GL_TEXTURE_2D);
-  else
-    glDisable(GL_TEXTURE_2D);
   RendererStateVariables* s = state();
+  s->setTexturedShape(shape->hasLoadedTexture());
   if (!s->getSelectionMode()) return;
   s->storeShape(shape);
   glLoadName(static_cast<GLuint>(s->getCurrentId()));
@@ -188,6 +230,42 @@ RendererStateVariables::RendererStateVariables() : selectionBuffer_(initialSelec
 }
 
 RendererStateVariables::~RendererStateVariables() = default;
+
+std::size_t RendererStateVariables::beginModelview() {
+  const std::size_t outerBase = base_;
+  modelviews_.emplace_back();
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelviews_.back().data());
+  base_ = modelviews_.size() - 1;
+  return outerBase;
+}
+
+void RendererStateVariables::endModelview(std::size_t outerBase) {
+  if (modelviews_.empty()) return;
+  glLoadMatrixf(modelviews_[base_].data());
+  modelviews_.resize(base_);
+  base_ = outerBase;
+}
+
+void RendererStateVariables::pushModelview(const float* matrix) {
+  if (modelviews_.empty()) {
+    // Outside a walk: the current matrix is the base.
+    beginModelview();
+  }
+  modelviews_.emplace_back();
+  Matrix& top = modelviews_.back();
+  const Matrix& below = modelviews_[modelviews_.size() - 2];
+  if (matrix)
+    multiply(below, matrix, top);
+  else
+    top = below;
+  glLoadMatrixf(top.data());
+}
+
+void RendererStateVariables::popModelview() {
+  if (modelviews_.size() <= base_ + 1) return;
+  modelviews_.pop_back();
+  glLoadMatrixf(modelviews_.back().data());
+}
 
 void RendererStateVariables::initSelect(double x, double y) {
   GLint viewport[4] = {0, 0, 0, 0};

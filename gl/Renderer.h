@@ -1,6 +1,7 @@
 #ifndef VORLAN_GL_RENDERER_H
 #define VORLAN_GL_RENDERER_H
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -33,14 +34,25 @@ public:
 ///
 /// - A Switch walks only its chosen child (Switch::getChosenChild); every other
 ///   child of every other node is walked.
-/// - Texturing (GL_TEXTURE_2D) is on exactly while a shape whose appearance
-///   holds a loaded texture is drawn (X3DShapeNode::hasLoadedTexture).
-/// - Material, texture binding, texture environment and texture matrix carry
-///   over from one shape to the next and stay set after the walk; `render`
-///   also leaves GL_COLOR_MATERIAL disabled. The matrix mode (GL_MODELVIEW
-///   during the walk), GL_TEXTURE_2D, GL_NORMALIZE (on while `render` walks, so
-///   that scaled transforms and primitives are lit right), the matrices and the
-///   projection come back as the caller had them.
+/// - Transforms are multiplied on the renderer's own stack of modelview
+///   matrices, each product loaded with glLoadMatrixf, so any depth of nesting
+///   draws and picks in place and OpenGL's matrix stacks are never pushed: the
+///   caller's modelview and projection stacks keep their depth and top matrix,
+///   also when they are full.
+/// - Texturing (GL_TEXTURE_2D) is on exactly while a geometry that carries
+///   texture coordinates (X3DGeometryNode::hasTextureCoordinates) draws in a
+///   shape whose appearance holds a loaded texture
+///   (X3DShapeNode::hasLoadedTexture). Geometry without texture coordinates
+///   (the primitives, line and point sets, face sets without a
+///   TextureCoordinate) draws untextured in any shape.
+/// - Within one walk, the material carries over from one shape to the next; the
+///   front material the caller had is set again when the walk ends, so every
+///   walk starts from the caller's material. Texture binding, texture
+///   environment and texture matrix carry over and stay set after the walk;
+///   `render` also leaves GL_COLOR_MATERIAL disabled. The matrix mode
+///   (GL_MODELVIEW during the walk), GL_TEXTURE_2D, GL_NORMALIZE (on while
+///   `render` walks, so that scaled transforms and primitives are lit right),
+///   the matrices and the projection come back as the caller had them.
 ///
 /// `select` runs the same walk in OpenGL's selection mode, naming each shape by
 /// the index of its entry in the state's stored shapes, with the view volume
@@ -74,9 +86,11 @@ class RendererGroupingVisitor : public GroupingVisitor {
 public:
   RendererGroupingVisitor();
 
-  /// Pushes the modelview matrix and multiplies the transform's matrix onto it.
+  /// The transform's matrix multiplied onto the renderer's modelview stack
+  /// (RendererStateVariables::pushModelview).
   static void enterTransform(X3DAbstractNode* node);
-  /// Pops the modelview matrix.
+  /// Back to the modelview matrix of the transform's parent
+  /// (RendererStateVariables::popModelview).
   static void leaveTransform(X3DAbstractNode* node);
   /// Only the switch's chosen child is walked.
   static bool walkOnSwitch(X3DAbstractNode* node, X3DAbstractNode* child);
@@ -86,7 +100,8 @@ class RendererRenderingVisitor : public RenderingVisitor {
 public:
   RendererRenderingVisitor();
 
-  /// The geometry node draws itself.
+  /// The geometry node draws itself, textured when it carries texture
+  /// coordinates and its shape holds a loaded texture.
   static void enterX3DGeometryNode(X3DAbstractNode* node);
 };
 
@@ -96,8 +111,8 @@ public:
 
   /// The material's colours and shininess for the front face.
   static void enterMaterial(X3DAbstractNode* node);
-  /// Switches texturing for the shape; in selection mode stores the shape and
-  /// loads its index as the name.
+  /// Records whether the shape's geometry may be drawn textured; in selection
+  /// mode stores the shape and loads its index as the name.
   static void enterX3DShapeNode(X3DAbstractNode* node);
 };
 
@@ -115,8 +130,16 @@ public:
 /// The working state of the renderers, one for the process. Between two
 /// selections it holds the selection-mode flag and the selected shape, which it
 /// never owns: a shape that is destroyed clears itself from it (forgetShape).
+///
+/// A copy is a plain value holding the same fields (stored shapes, flags,
+/// selected shape, selection buffer, modelview stack); it is never the
+/// process-wide instance, and a shape that goes away clears itself only from
+/// the instance.
 class RendererStateVariables : public StateVariables, public ProcessWide<RendererStateVariables> {
 public:
+  /// A modelview matrix, sixteen floats in OpenGL's column order.
+  using Matrix = std::array<float, 16>;
+
   /// The side, in pixels, of the square around the pick position to which a
   /// selection restricts the view volume.
   static constexpr double pickRegionSize = 5.0;
@@ -125,6 +148,8 @@ public:
   static constexpr std::size_t initialSelectionBufferSize = 32768;
 
   RendererStateVariables();
+  RendererStateVariables(const RendererStateVariables&) = default;
+  RendererStateVariables& operator=(const RendererStateVariables&) = default;
   ~RendererStateVariables() override;
 
   bool getSelectionMode() const { return selectionMode_; }
@@ -163,12 +188,35 @@ public:
   /// The number of words of the selection buffer.
   std::size_t getSelectionBufferSize() const { return selectionBuffer_.size(); }
 
+  /// The renderer's own modelview stack, which takes the place of OpenGL's
+  /// during a walk. beginModelview reads the current modelview matrix (the
+  /// caller's) as the walk's base entry and answers what endModelview needs;
+  /// endModelview loads the base back and drops the walk's entries. In between,
+  /// pushModelview pushes the product of the top and `matrix` (sixteen values
+  /// in column order; null pushes the top again) and loads it, popModelview
+  /// drops the top and loads the entry below; it never drops the base. The
+  /// current matrix mode is GL_MODELVIEW throughout.
+  std::size_t beginModelview();
+  void endModelview(std::size_t outerBase);
+  void pushModelview(const float* matrix);
+  void popModelview();
+  /// The entries of the current walk above its base (0 outside a walk).
+  std::size_t getModelviewDepth() const { return modelviews_.empty() ? 0 : modelviews_.size() - 1 - base_; }
+
+  /// Whether the shape being drawn holds a loaded texture, so that its
+  /// geometry with texture coordinates is drawn textured.
+  bool getTexturedShape() const { return texturedShape_; }
+  void setTexturedShape(bool textured) { texturedShape_ = textured; }
+
 private:
   std::vector<X3DShapeNode*> shapes_;
   bool selectionMode_ = false;
   X3DShapeNode* selectedShape_ = nullptr;
   std::vector<unsigned int> selectionBuffer_;  // OpenGL's name type
   float callerProjection_[16];
+  std::vector<Matrix> modelviews_;  // the walk's base at base_, the top last
+  std::size_t base_ = 0;
+  bool texturedShape_ = false;
 };
 
 }  // namespace Vorlan::GL

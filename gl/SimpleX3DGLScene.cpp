@@ -77,6 +77,8 @@ void SimpleX3DGLScene::computeBBox() {
   bboxMax_ = SFVec3f(a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y, a.z < b.z ? b.z : a.z);
 }
 
-void SimpleX3DGLScene::buildGLScene() { glScene_ = scene_ ? glBuilder_->build(scene_) : nullptr; }
+// Also without a scene, so that the builder's state names no root of an
+// earlier load, which the load has freed.
+void SimpleX3DGLScene::buildGLScene() { glScene_ = glBuilder_->build(scene_); }
 
 }  // namespace Vorlan

@@ -57,10 +57,16 @@ public:
   static bool walkOnX3DNode(X3DAbstractNode* node, X3DAbstractNode* child);
 };
 
-/// The working state of the updaters, one for the process.
+/// The working state of the updaters, one for the process. A copy is a plain
+/// value holding the same path and record of nodes updated; it is never the
+/// process-wide instance.
 class UpdaterStateVariables : public StateVariables,
                               public ProcessWide<UpdaterStateVariables> {
 public:
+  UpdaterStateVariables() = default;
+  UpdaterStateVariables(const UpdaterStateVariables&) = default;
+  UpdaterStateVariables& operator=(const UpdaterStateVariables&) = default;
+
   /// A free-form path for callers; the updater neither reads nor writes it.
   SFString getPath() const { return path_; }
   void setPath(SFString path) { path_ = std::move(path); }

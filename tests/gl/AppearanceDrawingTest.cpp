@@ -1,6 +1,6 @@
-// The GL appearance nodes in the offscreen context: material values handed to
-// OpenGL as drawing will hand them, read back with glGetMaterialfv and seen on a
-// lit quad.
+// The GL appearance nodes in the offscreen context: material values as the
+// renderer hands them to OpenGL (the front face only), read back with
+// glGetMaterialfv while the shape draws and seen on a lit quad.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vorlan/gl.h>
 #include <vorlan/x3d.h>
 
+#include "gl/RenderScene.h"
 #include "support/GLContext.h"
 
 using namespace Vorlan;
@@ -17,21 +18,18 @@ using namespace vorlan_test;
 
 namespace {
 
-// What drawing does with a material: four colours and the shininess for both
-// faces.
-void applyMaterial(const GL::Material& material) {
-  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material.getDiffuseColor().data());
-  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material.getAmbientColor().data());
-  glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, material.getEmissiveColor().data());
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.getSpecularColor().data());
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, material.getShininess());
+// The renderer's walk over one shape of that material whose geometry is the
+// probe: what OpenGL held while the shape drew.
+const MaterialProbe& renderedWith(RenderScene& scene, GL::Material* material) {
+  auto* probe = scene.own(new MaterialProbe);
+  scene.shape(scene.root(), probe, material);
+  GL::Renderer().render(scene.root());
+  EXPECT_EQ(probe->draws, 1);
+  return *probe;
 }
 
-std::vector<float> materialOf(GLenum face, GLenum name) {
-  std::vector<float> values(4, -1.0f);
-  glGetMaterialfv(face, name, values.data());
-  if (name == GL_SHININESS) values.resize(1);
-  return values;
+GL::Material* glMaterialOf(RenderScene& scene, X3D::Material* source) {
+  return scene.mirror<GL::Material>(source);
 }
 
 // A unit quad facing +z over the view's centre, normal +z.
@@ -49,24 +47,26 @@ void drawQuad(float half = 0.5f) {
   glEnd();
 }
 
-TEST(MaterialDrawing, OpenGLHoldsTheValuesUpdateComputedForBothFaces) {
+TEST(MaterialDrawing, TheRendererGivesTheFrontFaceTheValuesUpdateComputed) {
   GLContext context(32, 32);
   VORLAN_REQUIRE_GL_CONTEXT(context);
-  X3D::Material source(0.5f, SFColor(1, 0.5f, 0.25f), SFColor(0, 0.125f, 0), 0.25f, SFColor(0.5f, 0.5f, 1),
-                       0.25f);
-  GL::Material material;
-  material.setX3DReference(&source);
-  material.update();
-  applyMaterial(material);
+  setLitCamera(context);
+  const std::vector<float> back{0.25f, 0.5f, 0.75f, 1};
+  glMaterialfv(GL_BACK, GL_DIFFUSE, back.data());
+  RenderScene scene;
+  const MaterialProbe& probe = renderedWith(
+      scene, glMaterialOf(scene, new X3D::Material(0.5f, SFColor(1, 0.5f, 0.25f), SFColor(0, 0.125f, 0), 0.25f,
+                                                   SFColor(0.5f, 0.5f, 1), 0.25f)));
   ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-  for (GLenum face : {GLenum(GL_FRONT), GLenum(GL_BACK)}) {
-    SCOPED_TRACE(face == GL_FRONT ? "front" : "back");
-    EXPECT_EQ(materialOf(face, GL_DIFFUSE), (std::vector<float>{1, 0.5f, 0.25f, 0.75f}));
-    EXPECT_EQ(materialOf(face, GL_AMBIENT), (std::vector<float>{0.5f, 0.25f, 0.125f, 0.75f}));
-    EXPECT_EQ(materialOf(face, GL_EMISSION), (std::vector<float>{0, 0.125f, 0, 0.75f}));
-    EXPECT_EQ(materialOf(face, GL_SPECULAR), (std::vector<float>{0.5f, 0.5f, 1, 0.75f}));
-    EXPECT_EQ(materialOf(face, GL_SHININESS), (std::vector<float>{32}));
-  }
+  EXPECT_EQ(probe.front.diffuse, (std::vector<float>{1, 0.5f, 0.25f, 0.75f}));
+  EXPECT_EQ(probe.front.ambient, (std::vector<float>{0.5f, 0.25f, 0.125f, 0.75f}));
+  EXPECT_EQ(probe.front.emission, (std::vector<float>{0, 0.125f, 0, 0.75f}));
+  EXPECT_EQ(probe.front.specular, (std::vector<float>{0.5f, 0.5f, 1, 0.75f}));
+  EXPECT_EQ(probe.front.shininess, (std::vector<float>{32}));
+  // Only the front face's material is set: the back keeps the caller's.
+  EXPECT_EQ(probe.back.diffuse, back);
+  EXPECT_EQ(probe.back.emission, (std::vector<float>{0, 0, 0, 1}));
+  EXPECT_EQ(probe.back.shininess, (std::vector<float>{0}));
 }
 
 TEST(MaterialDrawing, AShininessBeyondTheX3DRangeNeverKeepsThePreviousShapesValue) {
@@ -78,14 +78,12 @@ TEST(MaterialDrawing, AShininessBeyondTheX3DRangeNeverKeepsThePreviousShapesValu
   const Case cases[] = {{0.5f, 64}, {3.0f, 128}, {0.25f, 32}, {-2.0f, 0}, {1.0f, 128}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x3dShininess);
-    X3D::Material source;
-    source.setShininess(c.x3dShininess);
-    GL::Material material;
-    material.setX3DReference(&source);
-    material.update();
-    applyMaterial(material);
+    auto* source = new X3D::Material;
+    source->setShininess(c.x3dShininess);
+    RenderScene scene;
+    const MaterialProbe& probe = renderedWith(scene, glMaterialOf(scene, source));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "OpenGL refuses exponents outside 0..128";
-    EXPECT_EQ(materialOf(GL_FRONT, GL_SHININESS), (std::vector<float>{c.glShininess}));
+    EXPECT_EQ(probe.front.shininess, (std::vector<float>{c.glShininess}));
   }
 }
 
@@ -104,12 +102,13 @@ TEST(MaterialDrawing, ALitQuadShowsTheDiffuseAndEmissiveColours) {
     SCOPED_TRACE(describe(Pixel{static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
                                 static_cast<unsigned char>(c.b), 255}));
     setLitCamera(context);
-    X3D::Material source(0.2f, c.diffuse, c.emissive, 0.2f, SFColor(0, 0, 0), 0.0f);
-    GL::Material material;
-    material.setX3DReference(&source);
-    material.update();
-    applyMaterial(material);
-    drawQuad();
+    RenderScene scene;
+    auto* probe = scene.own(new MaterialProbe);
+    probe->then = [] { drawQuad(); };
+    scene.shape(scene.root(), probe,
+                glMaterialOf(scene, new X3D::Material(0.2f, c.diffuse, c.emissive, 0.2f, SFColor(0, 0, 0), 0.0f)));
+    GL::Renderer().render(scene.root());
+    ASSERT_EQ(probe->draws, 1);
     EXPECT_TRUE(near(context.centre(), c.r, c.g, c.b, 3)) << describe(context.centre());
     EXPECT_TRUE(near(context.pixel(1, 1), 0, 0, 0)) << "outside the quad";
   }

@@ -491,6 +491,37 @@ TEST(GLBuilder, ANullRootBuildsNothingAndWritesNothing) {
   EXPECT_EQ(log.text(), "");
 }
 
+TEST(GLBuilder, ABuildOfNullAfterAReleaseNamesNoRoot) {
+  X3D::GLBuilderStateVariables* state = X3D::GLBuilderStateVariables::getInstance();
+  X3D::GLBuilder builder;
+  const std::function<GL::X3DNode*()> nullBuilds[] = {
+      [&] { return builder.build(static_cast<X3D::X3DNode*>(nullptr)); },
+      [&] { return builder.build(static_cast<X3D::Scene*>(nullptr)); }};
+  for (const auto& buildNull : nullBuilds) {
+    BuiltGraphs graphs;
+    auto* world = groupOf<X3D::Scene>("World", {shapeOf(square())});
+    graphs.x3d = world;
+    GL::Scene* built = builder.build(world);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(state->getRoot(), built);
+    MemReleaser::getInstance()->release(built, false);
+    LogCapture log;
+    EXPECT_EQ(buildNull(), nullptr);
+    EXPECT_EQ(state->getRoot(), nullptr) << "the freed root is named no more";
+    EXPECT_EQ(log.text(), "");
+  }
+  // The one-call scene builds whatever a load read, nothing included: a failed
+  // load, which freed the graphs of the one before, leaves no root named.
+  SimpleX3DGLScene scene;
+  scene.load(fixture("build_scene.x3d").c_str(), false);
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_NE(state->getRoot(), nullptr);
+  LogCapture log;
+  scene.load("missing.x3d", false);
+  EXPECT_FALSE(scene.isLoaded());
+  EXPECT_EQ(state->getRoot(), nullptr);
+}
+
 TEST(GLBuilder, TwoBuildsOfOneGraphGiveTwoIndependentGraphs) {
   auto* shared = shapeOf(square(), nullptr, "Tile");
   auto* scene = groupOf<X3D::Scene>("World", {groupOf<X3D::Group>("A", {shared}), groupOf<X3D::Group>("B", {shared})});
@@ -582,6 +613,7 @@ TEST(GLBuilder, AScenesBuildThatGivesNoGLSceneIsReleasedAndReported) {
   EXPECT_EQ(builder.build(static_cast<X3D::Scene*>(graphs.x3d)), nullptr);
   EXPECT_EQ(log.lines(), Lines{"X3DGLBuilder::build: the GL root built from a Scene is a Group, not a Scene!"});
   EXPECT_EQ(liveGLNodes(), before + 1);
+  EXPECT_EQ(X3D::GLBuilderStateVariables::getInstance()->getRoot(), nullptr) << "the freed group is named no more";
 }
 
 // --- The working directory --------------------------------------------------
@@ -693,6 +725,54 @@ TEST(GLBuilder, ACallersDirectoryRemovedDuringTheBuildIsReported) {
   EXPECT_EQ(describeGL(again.gl), "Scene");
   EXPECT_EQ(currentDirectory(), dir.path());
   EXPECT_EQ(log.lines(), Lines{});
+}
+
+// --- The state as a value -----------------------------------------------------
+
+TEST(GLBuilderState, ACopyHoldsTheSameNodesButPutsBackNoDirectory) {
+  TempDir dir;
+  WorkingDirectoryGuard guard;
+  const std::string here = currentDirectory();
+  X3D::Group source, other;
+  GL::Group group, otherGroup;
+  X3D::GLBuilderStateVariables state;
+  state.init();
+  state.addCoupleNode(&source, &group);
+  state.pushNode(&group);
+  ASSERT_TRUE(state.firstUpdate(&group));
+
+  X3D::GLBuilderStateVariables copy(state);
+  EXPECT_NE(&copy, X3D::GLBuilderStateVariables::findInstance());
+  EXPECT_EQ(copy.getRoot(), &group);
+  EXPECT_EQ(copy.getTop(), &group);
+  EXPECT_EQ(copy.getNode(&source), &group);
+  EXPECT_FALSE(copy.firstUpdate(&group)) << "the record of updates is copied";
+  EXPECT_TRUE(state.directorySaved());
+  EXPECT_FALSE(copy.directorySaved());
+  // Each holds its own stack and tables.
+  copy.popNode();
+  copy.addCoupleNode(&other, &otherGroup);
+  EXPECT_EQ(state.getTop(), &group);
+  EXPECT_EQ(state.getNode(&other), nullptr);
+
+  X3D::GLBuilderStateVariables assigned;
+  assigned.init();
+  assigned = copy;
+  EXPECT_EQ(assigned.getRoot(), &group);
+  EXPECT_EQ(assigned.getNode(&other), &otherGroup);
+  EXPECT_EQ(assigned.getTop(), nullptr);
+  EXPECT_TRUE(assigned.directorySaved()) << "assignment keeps the target's own directory";
+
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  const std::string elsewhere = currentDirectory();
+  copy.finish();
+  EXPECT_EQ(currentDirectory(), elsewhere) << "a copy puts no directory back";
+  EXPECT_EQ(copy.getRoot(), &group);
+  assigned.finish();
+  EXPECT_EQ(currentDirectory(), here);
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  state.finish();
+  EXPECT_EQ(currentDirectory(), here);
 }
 
 }  // namespace

@@ -159,6 +159,47 @@ TEST(GLGeometryDraw, TriangleSetsLinesAndPointsReachTheirPixels) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST(GLGeometryDraw, LinesAndPointsDrawUnlitUnderALitCaller) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  // A red line 3 pixels wide from x = 16 to 48 along the row 32, and two red
+  // points of 4 x 4 pixels from x = 14 and 46 up from the row 31, red through a
+  // Color node or through the current colour. Lit, with the current normal
+  // turned away from the headlight, they would be black.
+  Properties line, points;
+  line.coord.setPoint({{-0.5f, 0.015625f, 0}, {0.5f, 0.015625f, 0}});
+  points.coord.setPoint({{-0.5f, 0.03125f, 0}, {0.5f, 0.03125f, 0}});
+  line.color.setColor({{1, 0, 0}, {1, 0, 0}});
+  points.color.setColor({{1, 0, 0}, {1, 0, 0}});
+  X3D::IndexedLineSet x3dColouredLine(&line.color, &line.coord, {}, true, {0, 1}, 3);
+  X3D::IndexedLineSet x3dPlainLine(nullptr, &line.coord, {}, true, {0, 1}, 3);
+  X3D::PointSet x3dColouredPoint(&points.color, &points.coord);
+  X3D::PointSet x3dPlainPoint(nullptr, &points.coord);
+  GL::IndexedLineSet colouredLine, plainLine;
+  GL::PointSet colouredPoint, plainPoint;
+  colouredLine.setX3DReference(&x3dColouredLine);
+  plainLine.setX3DReference(&x3dPlainLine);
+  colouredPoint.setX3DReference(&x3dColouredPoint);
+  plainPoint.setX3DReference(&x3dPlainPoint);
+  const std::pair<const char*, GL::X3DGeometryNode*> cases[] = {{"line with a Color node", &colouredLine},
+                                                                {"line in the current colour", &plainLine},
+                                                                {"points with a Color node", &colouredPoint},
+                                                                {"points in the current colour", &plainPoint}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    c.second->update();
+    setLitCamera(context);
+    glColor3f(1, 0, 0);
+    glNormal3f(0, 0, -1);
+    c.second->draw();
+    const Pixel onIt = context.pixel(17, 32);
+    EXPECT_TRUE(near(onIt, 255, 0, 0)) << describe(onIt);
+    EXPECT_EQ(countNear(context, 255, 0, 0), c.second == &colouredLine || c.second == &plainLine ? 3 * 32 : 2 * 16);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << "the caller's lighting comes back";
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // The front material's diffuse colour, which colour material overwrites.
 std::vector<GLfloat> frontDiffuse() {
   std::vector<GLfloat> diffuse(4);

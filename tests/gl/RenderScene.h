@@ -5,6 +5,9 @@
 // node of its own, updated as the builder would. The kit owns every node; they
 // go in any order, since each node detaches itself from parents and children.
 
+#include <GL/gl.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,6 +81,36 @@ public:
         new Vorlan::X3D::TriangleSet(nullptr, coord, nullptr, texCoord, true, true, true, 0, true, true));
   }
 
+  /// The same square as an indexed face set of one face, with the texture
+  /// coordinates 0..1 or without a TextureCoordinate.
+  Vorlan::GL::IndexedFaceSet* faceSquare(float half, bool texCoords) {
+    auto* coord = own(new Vorlan::X3D::Coordinate(
+        Vorlan::MFVec3f{{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}}));
+    Vorlan::X3D::TextureCoordinate* texCoord = nullptr;
+    if (texCoords) {
+      texCoord = own(new Vorlan::X3D::TextureCoordinate);
+      texCoord->setPoint({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    }
+    return mirror<Vorlan::GL::IndexedFaceSet>(new Vorlan::X3D::IndexedFaceSet(
+        nullptr, coord, nullptr, texCoord, true, {}, true, true, {0, 1, 2, 3, -1}, 0, {}, true, false, {}));
+  }
+
+  /// A horizontal line from -half to half at height y, in `colour` through a
+  /// Color node (or without one: in the current colour), 3 pixels wide.
+  Vorlan::GL::IndexedLineSet* line(float half, float y, const Vorlan::SFColor* colour) {
+    auto* coord = own(new Vorlan::X3D::Coordinate(Vorlan::MFVec3f{{-half, y, 0}, {half, y, 0}}));
+    Vorlan::X3D::Color* colours = colour ? own(new Vorlan::X3D::Color(Vorlan::MFColor{*colour, *colour})) : nullptr;
+    return mirror<Vorlan::GL::IndexedLineSet>(
+        new Vorlan::X3D::IndexedLineSet(colours, coord, {}, true, {0, 1, -1}, 3.0f));
+  }
+
+  /// One point at (0, y), in `colour` through a Color node (or without one).
+  Vorlan::GL::PointSet* point(float y, const Vorlan::SFColor* colour) {
+    auto* coord = own(new Vorlan::X3D::Coordinate(Vorlan::MFVec3f{{0, y, 0}}));
+    Vorlan::X3D::Color* colours = colour ? own(new Vorlan::X3D::Color(Vorlan::MFColor{*colour})) : nullptr;
+    return mirror<Vorlan::GL::PointSet>(new Vorlan::X3D::PointSet(colours, coord));
+  }
+
   /// A shape of that geometry, material and texture (each may be null) under
   /// `parent` (none: not attached).
   Vorlan::GL::Shape* shape(Vorlan::GL::X3DGroupingNode* parent, Vorlan::GL::X3DGeometryNode* geometry,
@@ -104,6 +137,39 @@ public:
 private:
   std::vector<std::unique_ptr<Vorlan::X3DAbstractNode>> nodes_;
   Vorlan::GL::Scene* root_;
+};
+
+/// A geometry that records, each time it is drawn, the material OpenGL holds
+/// for the front and the back face, then runs `then` (if set) to draw
+/// something in it.
+class MaterialProbe : public Vorlan::GL::X3DGeometryNode {
+public:
+  struct Face {
+    std::vector<GLfloat> ambient, diffuse, specular, emission, shininess;
+  };
+
+  void draw() const override {
+    front = read(GL_FRONT);
+    back = read(GL_BACK);
+    ++draws;
+    if (then) then();
+  }
+
+  mutable Face front, back;
+  mutable int draws = 0;
+  std::function<void()> then;
+
+private:
+  static Face read(GLenum face) {
+    auto value = [face](GLenum name, std::size_t count) {
+      std::vector<GLfloat> values(4, -1.0f);
+      glGetMaterialfv(face, name, values.data());
+      values.resize(count);
+      return values;
+    };
+    return Face{value(GL_AMBIENT, 4), value(GL_DIFFUSE, 4), value(GL_SPECULAR, 4), value(GL_EMISSION, 4),
+                value(GL_SHININESS, 1)};
+  }
 };
 
 /// The pixel column (or row) of a coordinate of the view [-1, 1] on a side of

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include <vorlan/x3d.h>
 
 #include "gl/RenderScene.h"
+#include "support/Capture.h"
 #include "support/GLContext.h"
+#include "support/TempDir.h"
 
 using namespace Vorlan;
 using namespace vorlan_test;
@@ -91,18 +95,63 @@ TEST(Renderer, DrawsEachShapeWhereItsTransformsPutItInItsMaterialsColour) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST(Renderer, AShapeWithoutMaterialKeepsThePreviousMaterialAndTheLastOneStaysSet) {
+TEST(Renderer, AShapeWithoutMaterialKeepsThePreviousOneAndTheWalkGivesTheCallersBack) {
   GLContext context(64, 64);
   VORLAN_REQUIRE_GL_CONTEXT(context);
   setLitCamera(context);
+  const GLfloat callerEmission[] = {0, 0.25f, 0, 1};
+  glMaterialfv(GL_FRONT, GL_EMISSION, callerEmission);
+  const std::vector<GLfloat> callerDiffuse = frontMaterial(GL_DIFFUSE);
   RenderScene scene;
   scene.boxAt(scene.root(), SFVec3f(-0.5f, 0, 0), SFVec3f(0.5f, 0.5f, 0.5f), SFColor(1, 0, 1));
   scene.shape(scene.transform(scene.root(), SFVec3f(0.5f, 0, 0)), scene.box(SFVec3f(0.5f, 0.5f, 0.5f)), nullptr);
 
   GL::Renderer().render(scene.root());
   EXPECT_EQ(countNear(context, 255, 0, 255), 2 * 16 * 16) << "both boxes magenta";
-  EXPECT_EQ(frontMaterial(GL_EMISSION), (std::vector<GLfloat>{1, 0, 1, 1}));
-  EXPECT_EQ(frontMaterial(GL_DIFFUSE), (std::vector<GLfloat>{0, 0, 0, 1}));
+  EXPECT_EQ(frontMaterial(GL_EMISSION), (std::vector<GLfloat>{0, 0.25f, 0, 1}));
+  EXPECT_EQ(frontMaterial(GL_DIFFUSE), callerDiffuse);
+}
+
+TEST(Renderer, EveryWalkStartsFromTheCallersMaterialSoEveryFrameIsTheSame) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  // A box without material on the left, a red one on the right: drawn last, the
+  // red must not reach the left box of the next frame.
+  RenderScene scene;
+  scene.shape(scene.transform(scene.root(), SFVec3f(-0.5f, 0, 0)), scene.box(SFVec3f(0.5f, 0.5f, 0.5f)), nullptr);
+  scene.boxAt(scene.root(), SFVec3f(0.5f, 0, 0), SFVec3f(0.5f, 0.5f, 0.5f), SFColor(1, 0, 0));
+  struct Caller {
+    const char* name;
+    std::vector<GLfloat> emission, diffuse;
+    int r, g, b;  // the box without material
+  };
+  // OpenGL's default material, lit by the white headlight: grey 0.8.
+  const Caller callers[] = {{"OpenGL's default material", {0, 0, 0, 1}, {0.8f, 0.8f, 0.8f, 1}, 204, 204, 204},
+                            {"an emissive cyan", {0, 1, 1, 1}, {0, 0, 0, 1}, 0, 255, 255}};
+  GL::Renderer renderer;
+  for (const Caller& c : callers) {
+    SCOPED_TRACE(c.name);
+    auto frame = [&] {
+      setLitCamera(context);
+      glMaterialfv(GL_FRONT, GL_EMISSION, c.emission.data());
+      glMaterialfv(GL_FRONT, GL_DIFFUSE, c.diffuse.data());
+      renderer.render(scene.root());
+      return context.readPixels();
+    };
+    const std::vector<unsigned char> first = frame();
+    EXPECT_TRUE(near(context.pixel(16, 32), c.r, c.g, c.b)) << describe(context.pixel(16, 32));
+    EXPECT_TRUE(near(context.pixel(48, 32), 255, 0, 0)) << describe(context.pixel(48, 32));
+    EXPECT_EQ(frame(), first) << "the second frame";
+    {
+      StdoutCapture out;
+      renderer.select(scene.root(), 16, 32);
+    }
+    EXPECT_EQ(frontMaterial(GL_EMISSION), c.emission) << "after a selection";
+    EXPECT_EQ(frame(), first) << "a frame after a selection";
+    EXPECT_EQ(frontMaterial(GL_EMISSION), c.emission);
+    EXPECT_EQ(frontMaterial(GL_DIFFUSE), c.diffuse);
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST(Renderer, ScaledTransformsAreLitAsUnscaledOnesAndTheCallersNormalizeComesBack) {
@@ -126,50 +175,71 @@ TEST(Renderer, ScaledTransformsAreLitAsUnscaledOnesAndTheCallersNormalizeComesBa
   }
 }
 
-TEST(Renderer, TexturingIsOnExactlyWhileATexturedShapeIsDrawn) {
-  GLContext context(64, 64);
+TEST(Renderer, TexturingIsOnExactlyWhileGeometryWithTextureCoordinatesDrawsInATexturedShape) {
+  GLContext context(128, 128);
   VORLAN_REQUIRE_GL_CONTEXT(context);
   ASSERT_TRUE(writeSolidJpeg("blue.jpg", 8, 8, 0, 0, 255));
+  ASSERT_TRUE(writeFile("blue.png", readFile("blue.jpg")));
   RenderScene scene;
   GL::ImageTexture* blue = scene.texture("blue.jpg");
   ASSERT_TRUE(blue->hasTextureObject());
   GL::ImageTexture* missing = scene.texture("missing.jpg");
   ASSERT_FALSE(missing->hasTextureObject());
+  GL::ImageTexture* png = nullptr;
+  {
+    LogCapture log;
+    png = scene.texture("blue.png");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"sorry, png format not yet supported!",
+                                                     "cannot load the image blue.png!"}));
+  }
+  ASSERT_FALSE(png->hasTextureObject()) << "only JPEG files are read";
 
-  // Left to right, each with texture coordinates and a white emissive material:
-  // a textured box, a box without texture, a textured triangle set, a triangle
-  // set without texture, and one whose texture could not be loaded.
-  struct Column {
+  // Each in a white emissive material, 0.2 across, three rows of five. Only
+  // geometry with texture coordinates shows the blue texture; the rest draws
+  // as it would without it (texturing would tint it with one blue texel: white
+  // would turn blue, red black).
+  const SFColor red(1, 0, 0);
+  struct Item {
     const char* name;
-    bool square;
+    std::function<GL::X3DGeometryNode*()> geometry;
     GL::X3DTextureNode* texture;
     int r, g, b;
   };
-  const Column columns[] = {{"textured box", false, blue, 0, 0, 255},
-                            {"box without texture", false, nullptr, 255, 255, 255},
-                            {"textured triangle set", true, blue, 0, 0, 255},
-                            {"triangle set without texture", true, nullptr, 255, 255, 255},
-                            {"texture not loaded", true, missing, 255, 255, 255}};
-  const float step = 0.4f;
-  float x = -0.8f;
-  for (const Column& c : columns) {
-    GL::X3DGeometryNode* geometry = c.square ? static_cast<GL::X3DGeometryNode*>(scene.texturedSquare(0.1f))
-                                             : scene.box(SFVec3f(0.2f, 0.2f, 0.2f));
-    scene.shape(scene.transform(scene.root(), SFVec3f(x, 0, 0)), geometry, scene.material(SFColor(1, 1, 1)),
-                c.texture);
-    x += step;
-  }
+  const Item items[] = {
+      {"textured box", [&] { return scene.box(SFVec3f(0.2f, 0.2f, 0.2f)); }, blue, 255, 255, 255},
+      {"textured sphere", [&] { return scene.mirror<GL::Sphere>(new X3D::Sphere(0.1f)); }, blue, 255, 255, 255},
+      {"textured cone", [&] { return scene.mirror<GL::Cone>(new X3D::Cone(0.1f, 0.2f, true, true)); }, blue, 255,
+       255, 255},
+      {"textured cylinder",
+       [&] { return scene.mirror<GL::Cylinder>(new X3D::Cylinder(true, 0.1f, 0.2f, true, true)); }, blue, 255, 255,
+       255},
+      {"textured face set without texture coordinates", [&] { return scene.faceSquare(0.1f, false); }, blue, 255,
+       255, 255},
+      {"textured face set with texture coordinates", [&] { return scene.faceSquare(0.1f, true); }, blue, 0, 0, 255},
+      {"textured triangle set", [&] { return scene.texturedSquare(0.1f); }, blue, 0, 0, 255},
+      {"textured red line set", [&] { return scene.line(0.1f, 0, &red); }, blue, 255, 0, 0},
+      {"textured red point set", [&] { return scene.point(0, &red); }, blue, 255, 0, 0},
+      {"box without texture", [&] { return scene.box(SFVec3f(0.2f, 0.2f, 0.2f)); }, nullptr, 255, 255, 255},
+      {"face set with texture coordinates, no texture", [&] { return scene.faceSquare(0.1f, true); }, nullptr, 255,
+       255, 255},
+      {"triangle set, no texture", [&] { return scene.texturedSquare(0.1f); }, nullptr, 255, 255, 255},
+      {"texture not loaded", [&] { return scene.texturedSquare(0.1f); }, missing, 255, 255, 255},
+      {"PNG texture", [&] { return scene.texturedSquare(0.1f); }, png, 255, 255, 255},
+      {"textured triangle set again", [&] { return scene.texturedSquare(0.1f); }, blue, 0, 0, 255},
+  };
+  auto place = [](std::size_t i) { return SFVec3f(-0.8f + 0.4f * (i % 5), 0.6f - 0.6f * (i / 5), 0); };
+  for (std::size_t i = 0; i < std::size(items); ++i)
+    scene.shape(scene.transform(scene.root(), place(i)), items[i].geometry(), scene.material(SFColor(1, 1, 1)),
+                items[i].texture);
 
   for (GLboolean callerTexturing : {GL_FALSE, GL_TRUE}) {
     SCOPED_TRACE(callerTexturing ? "caller's texturing on" : "caller's texturing off");
     setLitCamera(context);
     if (callerTexturing) glEnable(GL_TEXTURE_2D);
     GL::Renderer().render(scene.root());
-    x = -0.8f;
-    for (const Column& c : columns) {
-      const Pixel pixel = context.pixel(pixelOf(x, 64), 32);
-      EXPECT_TRUE(near(pixel, c.r, c.g, c.b)) << c.name << ": " << describe(pixel);
-      x += step;
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+      const Pixel pixel = context.pixel(pixelOf(place(i).x, 128), pixelOf(place(i).y, 128));
+      EXPECT_TRUE(near(pixel, items[i].r, items[i].g, items[i].b)) << items[i].name << ": " << describe(pixel);
     }
     EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), callerTexturing);
     glDisable(GL_TEXTURE_2D);
@@ -318,10 +388,9 @@ TEST(Renderer, MatricesAndColoursOfAnotherLengthAreNotHandedToOpenGL) {
   glMaterialfv(GL_FRONT, GL_EMISSION, cyan);
 
   GL::Renderer().render(scene.root());
+  // Lit cyan only: the caller's emission kept, the black diffuse colour taken.
   EXPECT_TRUE(near(context.centre(), 0, 255, 255)) << describe(context.centre());
   EXPECT_EQ(countNear(context, 0, 255, 255), 16 * 16);
-  EXPECT_EQ(frontMaterial(GL_EMISSION), (std::vector<GLfloat>{0, 1, 1, 1}));
-  EXPECT_EQ(frontMaterial(GL_DIFFUSE), (std::vector<GLfloat>{0, 0, 0, 1}));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -386,6 +455,37 @@ TEST(RendererState, AShapeThatGoesAwayLeavesNoEntryBehind) {
       << "the names of the other shapes keep their indices";
   delete kept;
   EXPECT_EQ(state->getShapes(), (std::vector<GL::X3DShapeNode*>{nullptr, nullptr, nullptr}));
+}
+
+TEST(RendererState, ACopyIsAPlainValueOfTheFields) {
+  GL::Renderer renderer;
+  GL::RendererStateVariables* instance = GL::RendererStateVariables::getInstance();
+  GL::Shape first, second;
+  instance->setSelectionMode(true);
+  instance->setTexturedShape(true);
+  instance->storeShape(&first);
+  instance->storeShape(&second);
+
+  GL::RendererStateVariables copy(*instance);
+  EXPECT_EQ(GL::RendererStateVariables::getInstance(), instance) << "a copy is never the instance";
+  EXPECT_TRUE(copy.getSelectionMode());
+  EXPECT_TRUE(copy.getTexturedShape());
+  EXPECT_EQ(copy.getShapes(), (std::vector<GL::X3DShapeNode*>{&first, &second}));
+  EXPECT_EQ(copy.getSelectionBufferSize(), instance->getSelectionBufferSize());
+  EXPECT_EQ(copy.getShape(), nullptr);
+  EXPECT_EQ(copy.getModelviewDepth(), 0u);
+  copy.storeShape(&first);
+  copy.setSelectionMode(false);
+  EXPECT_EQ(instance->getCurrentId(), 1) << "each holds its own list";
+  EXPECT_TRUE(instance->getSelectionMode());
+
+  GL::RendererStateVariables assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.getShapes(), (std::vector<GL::X3DShapeNode*>{&first, &second, &first}));
+  EXPECT_FALSE(assigned.getSelectionMode());
+  EXPECT_TRUE(assigned.getTexturedShape());
+  instance->setSelectionMode(false);
+  instance->setTexturedShape(false);
 }
 
 }  // namespace

@@ -386,4 +386,29 @@ TEST_F(UpdaterFiles, AnImageTextureUpdatedAgainHoldsOneTextureObject) {
   EXPECT_EQ(log.lines(), (Lines{"sorry, jpg format not yet supported!", "cannot load the image white.jpg!"}));
 }
 
+TEST(UpdaterState, ACopyIsAPlainValueOfThePathAndTheNodesUpdated) {
+  GL::Group node, later;
+  GL::UpdaterStateVariables state;
+  state.setPath("models/a");
+  state.init();
+  ASSERT_TRUE(state.markUpdated(&node));
+
+  GL::UpdaterStateVariables copy(state);
+  EXPECT_NE(&copy, GL::UpdaterStateVariables::findInstance());
+  EXPECT_EQ(copy.getPath(), "models/a");
+  EXPECT_TRUE(copy.isUpdated(&node));
+  copy.markUpdated(&later);
+  copy.setPath("elsewhere");
+  EXPECT_FALSE(state.isUpdated(&later)) << "each holds its own record";
+  EXPECT_EQ(state.getPath(), "models/a");
+
+  GL::UpdaterStateVariables assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.getPath(), "elsewhere");
+  EXPECT_TRUE(assigned.isUpdated(&node));
+  EXPECT_TRUE(assigned.isUpdated(&later));
+  state.finish();
+  EXPECT_TRUE(assigned.isUpdated(&node));
+}
+
 }  // namespace

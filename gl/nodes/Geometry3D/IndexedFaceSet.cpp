@@ -404,6 +404,10 @@ void IndexedFaceSet::computeColorTexCoordNormals() {
   addComputedNormals(t2fC4fN3fV3f_, indexArray_, x3dToGLIndex_, getCcw(), getNormalPerVertex());
 }
 
+bool IndexedFaceSet::hasTextureCoordinates() const {
+  return getVertexFormat() == T2F_N3F_V3F::format || getVertexFormat() == T2F_C4F_N3F_V3F::format;
+}
+
 void IndexedFaceSet::draw() const {
   switch (getVertexFormat()) {
     case N3F_V3F::format:

@@ -24,8 +24,9 @@ namespace Vorlan::GL {
 /// other index lists move on as for a good face.
 ///
 /// `draw` saves and restores the OpenGL state it changes. It never switches
-/// 2-D texturing on or off: texture coordinates take effect when the
-/// appearance has enabled it.
+/// 2-D texturing on or off: texture coordinates take effect where the renderer
+/// enables it, for a set whose vertex format carries them in a shape that holds
+/// a loaded texture.
 class IndexedFaceSet : public X3DComposedGeometryNode {
 public:
   IndexedFaceSet();
@@ -37,6 +38,9 @@ public:
   /// Rebuilds every array from the X3D IndexedFaceSet; writes no messages.
   void update() override;
   void draw() const override;
+  /// True when `vertexFormat`, by which `draw` chooses its array, is one of the
+  /// two formats with texture coordinates.
+  bool hasTextureCoordinates() const override;
   /// Adds computed normals into the filled array (meant for zero normals): the
   /// corner-angle-weighted sums of the triangle normals, then, with
   /// normalPerVertex, one unit normal per X3D point for all its GL vertices,

@@ -10,4 +10,6 @@ X3DComposedGeometryNode::X3DComposedGeometryNode(const X3DComposedGeometryNode& 
 
 X3DComposedGeometryNode::~X3DComposedGeometryNode() = default;
 
+bool X3DComposedGeometryNode::hasTextureCoordinates() const { return texCoord_; }
+
 }  // namespace Vorlan::GL

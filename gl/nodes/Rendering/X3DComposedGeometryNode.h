@@ -29,6 +29,9 @@ public:
   void setNormalPerVertex(const bool& normalPerVertex) { normalPerVertex_ = normalPerVertex; }
   void setVertexFormat(const unsigned int& format) { vertexFormat_ = format; }
 
+  /// The `texCoord` flag: the records drawn carry texture coordinates.
+  bool hasTextureCoordinates() const override;
+
 protected:
   X3DComposedGeometryNode(const X3DComposedGeometryNode& other);
   X3DComposedGeometryNode& operator=(const X3DComposedGeometryNode& other) = default;

@@ -10,6 +10,8 @@ X3DGeometryNode::~X3DGeometryNode() = default;
 
 void X3DGeometryNode::draw() const {}
 
+bool X3DGeometryNode::hasTextureCoordinates() const { return false; }
+
 X3DGeometry3DNode::X3DGeometry3DNode() { defineTypeName(this, "X3DGeometry3DNode", "Rendering", ""); }
 
 X3DGeometry3DNode::X3DGeometry3DNode(const X3DGeometry3DNode& other) = default;

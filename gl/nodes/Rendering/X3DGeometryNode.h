@@ -15,6 +15,11 @@ public:
 
   /// Issues the OpenGL calls that draw the node; nothing here.
   virtual void draw() const;
+  /// Whether what `draw` hands to OpenGL carries texture coordinates: only such
+  /// geometry is drawn textured, in a shape whose appearance holds a loaded
+  /// texture (elsewhere a texture would tint it with a single texel). False
+  /// here, and for the primitives, line and point sets.
+  virtual bool hasTextureCoordinates() const;
 
 protected:
   X3DGeometryNode(const X3DGeometryNode& other);

@@ -39,10 +39,12 @@ public:
   void setFillProperties(FillProperties* fillProperties) { fillProperties_.set(fillProperties); }
 
   /// True when the texture slot holds a texture with a texture object
-  /// (X3DTextureNode::hasTextureObject). A shape with this appearance is drawn
-  /// with GL_TEXTURE_2D enabled and that texture bound; any other shape, also
-  /// one with texture coordinates, is drawn with texturing disabled, so it never
-  /// shows the texture of the shape drawn before it.
+  /// (X3DTextureNode::hasTextureObject). The geometry of a shape with this
+  /// appearance is drawn with that texture bound, and with GL_TEXTURE_2D
+  /// enabled when it carries texture coordinates; geometry without them, and
+  /// every other shape, also one with texture coordinates, is drawn with
+  /// texturing disabled, so it never shows a single texel or the texture of the
+  /// shape drawn before it.
   bool hasLoadedTexture() const;
 
 protected:

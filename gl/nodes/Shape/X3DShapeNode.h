@@ -29,7 +29,8 @@ public:
 
   /// True when the shape is to be drawn textured: its appearance is a
   /// GL::Appearance whose texture holds a texture object. Drawing enables
-  /// GL_TEXTURE_2D for exactly these shapes and disables it for all others.
+  /// GL_TEXTURE_2D only in these shapes, and there only for geometry that
+  /// carries texture coordinates (X3DGeometryNode::hasTextureCoordinates).
   bool hasLoadedTexture() const;
 
 protected:

@@ -5,7 +5,10 @@
 // with clockwise front faces (the winding of the shared arrays) and the modelview
 // matrix is scaled to the node's size. The enables, the polygon state and the
 // client arrays are saved first and restored at the end, so the caller's state
-// is as it was.
+// is as it was. The modelview matrix is read and loaded back rather than pushed
+// and popped, so a draw works at any depth of the caller's matrix stack, a full
+// one included; the matrix mode is GL_MODELVIEW while drawing and the caller's
+// again afterwards.
 
 #include <GL/gl.h>
 
@@ -19,10 +22,15 @@ public:
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    glPushMatrix();
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode_);
+    if (matrixMode_ != GL_MODELVIEW) glMatrixMode(GL_MODELVIEW);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview_);
     glScalef(sx, sy, sz);
   }
-  ~PrimitiveDrawing() { glPopMatrix(); }
+  ~PrimitiveDrawing() {
+    glLoadMatrixf(modelview_);
+    if (matrixMode_ != GL_MODELVIEW) glMatrixMode(static_cast<GLenum>(matrixMode_));
+  }
   PrimitiveDrawing(const PrimitiveDrawing&) = delete;
   PrimitiveDrawing& operator=(const PrimitiveDrawing&) = delete;
 
@@ -36,6 +44,8 @@ public:
 
 private:
   DrawBracket bracket_;
+  GLint matrixMode_ = GL_MODELVIEW;
+  GLfloat modelview_[16] = {};
 };
 
 /// The assignment of a node's reference to a shared array of a section count:
