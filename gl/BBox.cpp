@@ -37,13 +37,16 @@ void BBox::draw() const {
   glEnable(GL_COLOR_MATERIAL);
   glDisable(GL_LIGHTING);
   glColor3f(1, 1, 1);
-  glPushMatrix();
+  // The modelview matrix is read and loaded back rather than pushed, so the
+  // brackets draw at any depth of the caller's stack, a full one included.
+  GLfloat modelview[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
   glTranslatef(center.x, center.y, center.z);
   glScalef(0.5f * size.x, 0.5f * size.y, 0.5f * size.z);
   glInterleavedArrays(GL_V3F, 0, BBox_array.getBBoxVertexArrayAddress());
   glDrawElements(GL_LINES, static_cast<GLsizei>(BBox_array.getBBoxSize()), GL_UNSIGNED_INT,
                  BBox_array.getBBoxIndexArrayAddress());
-  glPopMatrix();
+  glLoadMatrixf(modelview);
   glPopClientAttrib();
   glPopAttrib();
 }

@@ -45,8 +45,9 @@ public:
   /// The box spanning the corners `min` and `max`.
   BBox(const SFVec3f& min, const SFVec3f& max);
 
-  /// Draws the brackets in the current modelview transform; the caller's
-  /// OpenGL state is as it was afterwards.
+  /// Draws the brackets in the current modelview transform, at any depth of
+  /// the caller's matrix stacks; the caller's OpenGL state is as it was
+  /// afterwards.
   void draw() const;
 
   /// The brackets every box scales; lives from library load to unload.

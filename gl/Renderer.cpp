@@ -45,8 +45,9 @@ private:
 /// What every walk of the renderer sets for itself and gives back: the matrix
 /// mode (GL_MODELVIEW while walking, which the geometry nodes draw in), the
 /// caller's modelview matrix at the base of the renderer's own stack, the
-/// front material, and texturing (off outside textured geometry); for drawing
-/// also GL_NORMALIZE.
+/// front material and the texture matrix (both carry over from shape to shape
+/// within a walk, never into the next one), and texturing (off outside
+/// textured geometry); for drawing also GL_NORMALIZE.
 class WalkFrame {
 public:
   WalkFrame(RendererStateVariables& state, bool normalize)
@@ -54,6 +55,7 @@ public:
         texturing_(glIsEnabled(GL_TEXTURE_2D)),
         normalize_(normalize ? glIsEnabled(GL_NORMALIZE) : GL_TRUE) {
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode_);
+    glGetFloatv(GL_TEXTURE_MATRIX, textureMatrix_);
     glMatrixMode(GL_MODELVIEW);
     outerBase_ = state_.beginModelview();
     glDisable(GL_TEXTURE_2D);
@@ -65,6 +67,9 @@ public:
     state_.setTexturedShape(false);
     if (texturing_) glEnable(GL_TEXTURE_2D);
     material_.restore();
+    glMatrixMode(GL_TEXTURE);
+    glLoadMatrixf(textureMatrix_);
+    glMatrixMode(GL_MODELVIEW);
     state_.endModelview(outerBase_);
     glMatrixMode(static_cast<GLenum>(matrixMode_));
   }
@@ -77,6 +82,7 @@ private:
   GLboolean normalize_;  // true where there is nothing to undo
   GLint matrixMode_ = GL_MODELVIEW;
   std::size_t outerBase_ = 0;
+  GLfloat textureMatrix_[16] = {};
   const FrontMaterial material_;
 };
 

@@ -45,10 +45,12 @@ public:
 ///   (X3DShapeNode::hasLoadedTexture). Geometry without texture coordinates
 ///   (the primitives, line and point sets, face sets without a
 ///   TextureCoordinate) draws untextured in any shape.
-/// - Within one walk, the material carries over from one shape to the next; the
-///   front material the caller had is set again when the walk ends, so every
-///   walk starts from the caller's material. Texture binding, texture
-///   environment and texture matrix carry over and stay set after the walk;
+/// - Within one walk, the material and the texture matrix carry over from one
+///   shape to the next; the front material and the texture matrix the caller
+///   had are set again when the walk ends, so every walk starts from the
+///   caller's (a texture transform without a texture multiplies onto the
+///   texture matrix once per walk, never frame after frame). Texture binding
+///   and texture environment carry over and stay set after the walk;
 ///   `render` also leaves GL_COLOR_MATERIAL disabled. The matrix mode
 ///   (GL_MODELVIEW during the walk), GL_TEXTURE_2D, GL_NORMALIZE (on while
 ///   `render` walks, so that scaled transforms and primitives are lit right),

@@ -181,6 +181,36 @@ TEST(DeepNesting, PrimitivesDrawnUnderAFullStackDrawInPlaceAndLeaveIt) {
   }
 }
 
+// The bounding-box brackets, drawn by the caller under a full stack: no error,
+// the stacks as they were, the brackets where the caller's matrix puts them.
+TEST(DeepNesting, BoundingBoxBracketsDrawnUnderAFullStackDrawInPlaceAndLeaveIt) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  // From (-0.5, -0.5) to (0.5, 0.5), moved by (-0.25, 0.25): columns 8 to 40,
+  // rows 24 to 56.
+  const GL::BBox bbox(SFVec3f(-0.5f, -0.5f, -0.5f), SFVec3f(0.5f, 0.5f, 0.5f));
+  for (GLenum mode : {GLenum(GL_MODELVIEW), GLenum(GL_PROJECTION)}) {
+    SCOPED_TRACE(mode == GL_MODELVIEW ? "modelview mode" : "projection mode");
+    const CallerSetUp caller(context, true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(mode);
+    const CallerStacks before = CallerStacks::read();
+    bbox.draw();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(CallerStacks::read(), before) << "before: " << before.describe()
+                                            << "\nafter:  " << CallerStacks::read().describe();
+    int white = 0, outside = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        if (!near(context.pixel(x, y), 255, 255, 255)) continue;
+        ++white;
+        if (x < 6 || x > 42 || y < 22 || y > 58) ++outside;
+      }
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(outside, 0) << "drawn where the caller's matrix puts the box";
+  }
+}
+
 // Scene, then `transforms` nested Transforms, then Shape, Appearance, Material:
 // the Material is the deepest node, at level transforms + 4.
 std::string deepFile(int transforms) {

@@ -247,7 +247,7 @@ TEST(Renderer, TexturingIsOnExactlyWhileGeometryWithTextureCoordinatesDrawsInATe
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST(Renderer, TheTextureMatrixIsTheImagesTimesTheTransformsAndCarriesOver) {
+TEST(Renderer, TheTextureMatrixIsTheImagesTimesTheTransformsAndCarriesOverWithinAWalk) {
   GLContext context(64, 64);
   VORLAN_REQUIRE_GL_CONTEXT(context);
   setLitCamera(context);
@@ -261,15 +261,26 @@ TEST(Renderer, TheTextureMatrixIsTheImagesTimesTheTransformsAndCarriesOver) {
   auto* textureTransform = scene.mirror<GL::TextureTransform>(source);
   scene.shape(scene.root(), scene.box(SFVec3f(1, 1, 1)), scene.material(SFColor(1, 1, 1)), texture,
               textureTransform);
-  // Then a box without texture: it leaves the texture matrix alone.
-  scene.shape(scene.transform(scene.root(), SFVec3f(0.5f, 0.5f, 0)), scene.box(SFVec3f(2, 2, 2)), nullptr);
+  // Then a shape without texture: it finds the texture matrix the first one set.
+  MaterialProbe probe;
+  Matrix carried{};
+  probe.then = [&carried] { carried = matrixOf(GL_TEXTURE_MATRIX); };
+  scene.shape(scene.transform(scene.root(), SFVec3f(0.5f, 0.5f, 0)), &probe, nullptr);
 
+  // The caller's texture matrix comes back after the walk.
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glTranslatef(0.125f, 0, 0);
+  glMatrixMode(GL_MODELVIEW);
+  const Matrix callers = matrixOf(GL_TEXTURE_MATRIX);
   const Matrix projection = matrixOf(GL_PROJECTION_MATRIX);
   GL::Renderer().render(scene.root());
+  ASSERT_EQ(probe.draws, 1);
   const float* scale = texture->getTextureTransform();
   EXPECT_EQ(scale[0], 100.0f / 128);
   EXPECT_EQ(scale[5], 60.0f / 64);
-  EXPECT_EQ(matrixOf(GL_TEXTURE_MATRIX), product(scale, textureTransform->getTransformMatrix().data()));
+  EXPECT_EQ(carried, product(scale, textureTransform->getTransformMatrix().data()));
+  EXPECT_EQ(matrixOf(GL_TEXTURE_MATRIX), callers);
   EXPECT_EQ(matrixOf(GL_PROJECTION_MATRIX), projection);
   GLint binding = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &binding);
@@ -277,6 +288,40 @@ TEST(Renderer, TheTextureMatrixIsTheImagesTimesTheTransformsAndCarriesOver) {
   GLfloat mode = 0;
   glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
   EXPECT_EQ(mode, static_cast<GLfloat>(GL_MODULATE));
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A texture transform in an appearance without a texture multiplies onto the
+// texture matrix it finds: once per walk, from the caller's matrix every time.
+TEST(Renderer, ATextureTransformWithoutTextureLeavesTheNextWalkAlone) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  setLitCamera(context);
+  RenderScene scene;
+  auto* source = new X3D::TextureTransform;
+  source->setScale(SFVec2f(2, 2));
+  auto* textureTransform = scene.mirror<GL::TextureTransform>(source);
+  MaterialProbe probe;
+  Matrix seen{};
+  probe.then = [&seen] { seen = matrixOf(GL_TEXTURE_MATRIX); };
+  scene.shape(scene.root(), &probe, scene.material(SFColor(1, 1, 1)), nullptr, textureTransform);
+
+  const Matrix identity = matrixOf(GL_TEXTURE_MATRIX);
+  GL::Renderer renderer;
+  std::vector<Matrix> walks;
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.render(scene.root());
+    walks.push_back(seen);
+    EXPECT_EQ(matrixOf(GL_TEXTURE_MATRIX), identity) << "after frame " << frame;
+  }
+  {
+    StdoutCapture out;
+    renderer.select(scene.root(), 32, 32);
+  }
+  walks.push_back(seen);
+  EXPECT_EQ(matrixOf(GL_TEXTURE_MATRIX), identity) << "after a selection";
+  const Matrix once = product(identity.data(), textureTransform->getTransformMatrix().data());
+  for (const Matrix& m : walks) EXPECT_EQ(m, once);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
