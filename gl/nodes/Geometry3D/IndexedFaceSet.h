@@ -15,7 +15,10 @@ namespace Vorlan::GL {
 /// triangle, drawn with one glDrawElements.
 ///
 /// `update` splits every face into triangles (the fan around its first corner;
-/// a concave face of a non-convex set is ear-clipped on its plane), and shares
+/// a concave face of a non-convex set is ear-clipped on its plane, in time
+/// near-linear in its corners on ordinary outlines; a face whose ears would
+/// take more than 2^25 + 512 steps per corner to clip, about 0.25 s plus 4
+/// microseconds per corner, keeps the fan, with one line on the log), and shares
 /// a GL vertex between the corners of one X3D point only where their records
 /// are equal in every field. Without normals it computes them: smooth (one unit
 /// normal per X3D point) when normalPerVertex is TRUE, flat (one unit normal
@@ -34,7 +37,10 @@ public:
   IndexedFaceSet& operator=(const IndexedFaceSet& other);
 
   X3DAbstractNode* clone() const override;
-  /// Rebuilds every array from the X3D IndexedFaceSet; writes no messages.
+  /// Rebuilds every array from the X3D IndexedFaceSet. Writes no messages but
+  /// one per face too hard to ear-clip: "IndexedFaceSet::update: ear-clipping
+  /// a face of <m> corners would take more than <steps> steps; the face is
+  /// split as a fan!"
   void update() override;
   void draw() const override;
   /// Adds computed normals into the filled array (meant for zero normals): the

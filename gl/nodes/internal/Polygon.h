@@ -39,11 +39,34 @@ SFVec3f unitOrZero(const SFVec3d& v);
 /// Appends the fan around corner 0 of an m-gon: (0, 1, 2), (0, 2, 3), ...
 void fan(std::size_t m, std::vector<int>& triangles);
 
+/// How triangulate split a face.
+enum class Split {
+  fan,      ///< the fan: the face is convex, degenerate or crosses itself
+  ears,     ///< ear-clipped
+  tooHard,  ///< the fan: clipping the face's ears would pass its work budget
+};
+
+/// The work budget of ear-clipping a face of m corners, in steps (an ear
+/// tried, a box of corners or a corner looked at): earWorkFloor +
+/// earWorkPerCorner * m. Ordinary faces need 40 to 400 steps a corner (a
+/// star of 160,000 corners about 80); a face of a few thousand corners fits
+/// whatever its shape. A face that needs more is split as the fan, after
+/// about 0.25 s plus 4 microseconds per corner.
+constexpr std::size_t earWorkFloor = std::size_t(1) << 25;
+constexpr std::size_t earWorkPerCorner = 512;
+std::size_t earWork(std::size_t m);
+
 /// Appends the m-2 triangles of the face through `corners` (corner numbers, in
 /// the face's vertex order): the fan when the face is convex, and also when it
 /// is degenerate or crosses itself; a concave simple face is ear-clipped on its
-/// plane (found by Newell's method).
-void triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles);
+/// plane (found by Newell's method), unless that would take more than
+/// earWork(m) steps: then it keeps the fan too. The simplicity test takes
+/// O(m log m); the ears are tried in the order of a walk round the face (see
+/// Polygon.cpp), each against the corners near it only, so ordinary faces take
+/// O(m log m) as well.
+Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles);
+/// As above, with the budget given.
+Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles, std::size_t budget);
 
 }  // namespace Vorlan::GL::polygon
 
