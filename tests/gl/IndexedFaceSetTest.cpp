@@ -298,6 +298,15 @@ TEST(GLIndexedFaceSet, GivenNormalsAndTextureCoordinatesFollowTheirIndices) {
     EXPECT_EQ(faces.gl.getX3DToGLIndex()[1].size(), 1u);
   }
   {
+    // Per face through normalIndex: face f takes normal normalIndex[f].
+    Faces faces(points, {0, 1, 2, -1, 0, 2, 3});
+    faces.normals({{0, 0, 1}, {0, 1, 0}}, false, {1, 0});
+    faces.gl.update();
+    const auto drawn = drawnRecords(faces.gl.N3F_V3F_vertexArray(), faces.gl.indexArray());
+    ASSERT_EQ(drawn.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(drawn[i].normal, i < 3 ? SFVec3f(0, 1, 0) : SFVec3f(0, 0, 1)) << i;
+  }
+  {
     // Per vertex through normalIndex, and texture coordinates through theirs.
     Faces faces(points, {0, 1, 2, -1, 0, 2, 3});
     faces.normals({{1, 0, 0}, {0, 1, 0}}, true, {1, 1, 0, -1, 0, 0, 1});
@@ -326,6 +335,9 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
   const MFVec3f collinear = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
   // An arrow of seven corners whose first corner sees only part of it.
   const MFVec3f arrow = {{0, 1, 0}, {2, 1, 0}, {2, 0, 0}, {3, 1.5f, 0}, {2, 3, 0}, {2, 2, 0}, {0, 2, 0}};
+  // A square notched down to its centre, which lies on the diagonal that
+  // would close the ear at corner 0.
+  const MFVec3f notched = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 2, 0}, {0, 4, 0}};
   struct Case {
     const char* name;
     MFVec3f points;
@@ -336,6 +348,7 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
   const Case cases[] = {
       {"concave, convex FALSE", dart, false, false, 1.0f},
       {"concave arrow, convex FALSE", arrow, false, false, 2.0f + 1.5f},
+      {"corner on the closing diagonal, convex FALSE", notched, false, false, 16.0f - 4.0f},
       {"concave, convex TRUE", dart, true, true, 0},
       {"convex, convex FALSE", pentagon, false, true, 0},
       {"self-intersecting", bowTie, false, true, 0},
@@ -351,8 +364,12 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
     const auto drawn = drawnRecords(faces.gl.N3F_V3F_vertexArray(), faces.gl.indexArray());
     ASSERT_EQ(drawn.size(), 3 * (c.points.size() - 2));
     if (c.fan) {
+      // The corners as drawn: ear clipping can give the fan's index array
+      // (GL vertices are numbered as first drawn) from other corners.
       MFInt32 fan;
       for (int i = 2; i < static_cast<int>(c.points.size()); ++i) fan.insert(fan.end(), {0, i - 1, i});
+      for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(drawn[i].vertex, c.points[fan[i]]) << "drawn corner " << i << " is face corner " << fan[i];
       EXPECT_EQ(faces.gl.indexArray(), fan) << "GL vertices are numbered in face order for a fan";
       for (const auto& v : faces.gl.N3F_V3F_vertexArray())
         EXPECT_TRUE(isFinite(v.normal)) << "a degenerate face gives a zero normal, never NaN";
@@ -367,6 +384,33 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
     EXPECT_NEAR(total, c.faceArea, 1e-5f) << "the triangles tile the face";
     for (const auto& v : faces.gl.N3F_V3F_vertexArray()) EXPECT_TRUE(near(v.normal, SFVec3f(0, 0, 1)));
   }
+}
+
+// A band of 16,000 corners with a straight upper side and a saw-toothed
+// lower one: every ear is a long sliver along the teeth, so clipping takes
+// steps quadratic in the corners, more than the budget of 2^25 + 512 * 16,000.
+TEST(GLIndexedFaceSet, AFaceTooHardToEarClipKeepsTheFanWithOneLogLine) {
+  const int n = 8000;
+  MFVec3f band;
+  for (int i = 0; i < n; ++i) band.emplace_back(float(i), 0.5f * float(i % 2), 0.f);
+  for (int i = n - 1; i >= 0; --i) band.emplace_back(float(i), 1.5f, 0.f);
+  MFInt32 face;
+  for (int i = 0; i < 2 * n; ++i) face.push_back(i);
+  Faces faces(band, face);
+  faces.x3d.setConvex(false);
+  LogCapture log;
+  faces.gl.update();
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"IndexedFaceSet::update: ear-clipping a face of 16000 corners would "
+                                                  "take more than 41746432 steps; the face is split as a fan!"});
+  const auto drawn = drawnRecords(faces.gl.N3F_V3F_vertexArray(), faces.gl.indexArray());
+  ASSERT_EQ(drawn.size(), 3u * (2 * n - 2));
+  int offFan = 0;
+  for (std::size_t t = 0; t < drawn.size(); t += 3) {
+    const std::size_t second = t / 3 + 1;
+    offFan += !(drawn[t].vertex == band[0] && drawn[t + 1].vertex == band[second] &&
+                drawn[t + 2].vertex == band[second + 1]);
+  }
+  EXPECT_EQ(offFan, 0) << "triangles that are not the fan's around corner 0";
 }
 
 // The sharing rule done the slow way: search all GL vertices of the point for
