@@ -2,8 +2,19 @@
 // quadrilaterals (2 million triangles, about a million points), in each vertex
 // format. Reports triangles per second; the per-vertex formats share one GL
 // vertex per point, the per-face colours split every point four ways.
+//
+// Then one concave face (convex FALSE) of many corners: a star, ear-clipped
+// (reports how much of the star the triangles cover), and a saw-toothed band
+// whose ears would pass the work budget, so that it keeps the fan (its time
+// is the worst case of a face of that many corners).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include <vorlan/core.h>
 #include <vorlan/gl.h>
 #include <vorlan/x3d.h>
 
@@ -88,6 +99,107 @@ BENCHMARK(BM_IndexedFaceSetUpdate)
     ->Arg(texCoords)
     ->Arg(colours | texCoords)
     ->Arg(faceColours)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// One face through all its corners, in a set with convex FALSE. The nodes are
+// the face's.
+class Face {
+public:
+  explicit Face(const MFVec3f& corners) {
+    MFInt32 coordIndex;
+    for (std::size_t i = 0; i < corners.size(); ++i) coordIndex.push_back(static_cast<int>(i));
+    coord_.setPoint(corners);
+    faces_.setCoord(&coord_);
+    faces_.setCoordIndex(coordIndex);
+    faces_.setConvex(false);
+    gl_.setX3DReference(&faces_);
+  }
+
+  GL::IndexedFaceSet& gl() { return gl_; }
+
+  // The area of the drawn triangles on the plane z = 0, counting folded ones
+  // as positive (so triangles that overlap cover more than the face).
+  double drawnArea() {
+    const std::vector<GL::N3F_V3F>& v = gl_.N3F_V3F_vertexArray();
+    const MFInt32& index = gl_.indexArray();
+    double area = 0;
+    for (std::size_t t = 0; t + 3 <= index.size(); t += 3) {
+      const SFVec3f &a = v[index[t]].vertex, &b = v[index[t + 1]].vertex, &c = v[index[t + 2]].vertex;
+      area += 0.5 * std::fabs((double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x));
+    }
+    return area;
+  }
+
+private:
+  X3D::Coordinate coord_;
+  X3D::IndexedFaceSet faces_;
+  GL::IndexedFaceSet gl_;
+};
+
+// A star of m corners, the even ones at radius 1, the odd ones at 0.5.
+MFVec3f star(int m) {
+  MFVec3f corners;
+  for (int i = 0; i < m; ++i) {
+    const double a = 2 * M_PI * i / m, r = i % 2 ? 0.5 : 1;
+    corners.emplace_back(float(r * std::cos(a)), float(r * std::sin(a)), 0.f);
+  }
+  return corners;
+}
+
+void BM_StarFaceUpdate(benchmark::State& state) {
+  const int m = static_cast<int>(state.range(0));
+  Face face(star(m));
+  for (auto _ : state) {
+    face.gl().update();
+    benchmark::DoNotOptimize(face.gl().indexArray().data());
+  }
+  state.counters["triangles"] = static_cast<double>(face.gl().indexArray().size() / 3);
+  // Each pair of neighbouring corners spans 0.25 sin(2 pi / m) with the centre;
+  // the triangles tile the star where they cover it once.
+  state.counters["cover - 1"] = face.drawnArea() / (m * 0.25 * std::sin(2 * M_PI / m)) - 1;
+}
+BENCHMARK(BM_StarFaceUpdate)
+    ->ArgName("corners")
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(160000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// A band with a straight upper side and teeth below: its ears are long
+// slivers along the teeth, each tried against all of them.
+MFVec3f sawBand(int m) {
+  MFVec3f corners;
+  for (int i = 0; i < m / 2; ++i) corners.emplace_back(float(i), 0.5f * float(i % 2), 0.f);
+  for (int i = m / 2 - 1; i >= 0; --i) corners.emplace_back(float(i), 1.5f, 0.f);
+  return corners;
+}
+
+void BM_FaceOverBudgetUpdate(benchmark::State& state) {
+  Face face(sawBand(static_cast<int>(state.range(0))));
+  std::ostringstream log;
+  std::ostream& stream = cx3d;
+  std::streambuf* saved = stream.std::ios::rdbuf(log.rdbuf());
+  for (auto _ : state) {
+    face.gl().update();
+    benchmark::DoNotOptimize(face.gl().indexArray().data());
+  }
+  stream.std::ios::rdbuf(saved);
+  const std::string lines = log.str();
+  state.counters["log lines"] =
+      static_cast<double>(std::count(lines.begin(), lines.end(), '\n')) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FaceOverBudgetUpdate)
+    ->ArgName("corners")
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(160000)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

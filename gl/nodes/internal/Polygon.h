@@ -62,8 +62,8 @@ std::size_t earWork(std::size_t m);
 /// plane (found by Newell's method), unless that would take more than
 /// earWork(m) steps: then it keeps the fan too. The simplicity test takes
 /// O(m log m); the ears are tried in the order of a walk round the face (see
-/// Polygon.cpp), each against the corners near it only, so ordinary faces take
-/// O(m log m) as well.
+/// Polygon.cpp), each against the corners near it only, so that ordinary
+/// faces take near-linear time.
 Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles);
 /// As above, with the budget given.
 Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles, std::size_t budget);
