@@ -4,18 +4,19 @@
 // vertex per point, the per-face colours split every point four ways.
 //
 // Then one concave face (convex FALSE) of many corners: a star, ear-clipped
-// (reports how much of the star the triangles cover), and a saw-toothed band
-// whose ears would pass the work budget, so that it keeps the fan (its time
-// is the worst case of a face of that many corners).
+// (reports how much of the star the triangles cover); and the triangulation
+// alone of a star, a wound band and a random star, with the steps of its work
+// budget they take.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <sstream>
-#include <string>
+#include <random>
+#include <vector>
 
-#include <vorlan/core.h>
 #include <vorlan/gl.h>
+#include <vorlan/gl/nodes/internal/Polygon.h>
 #include <vorlan/x3d.h>
 
 namespace {
@@ -148,6 +149,12 @@ MFVec3f star(int m) {
   return corners;
 }
 
+// Faces of 10,000 to 160,000 corners, timed in milliseconds.
+void faceSizes(benchmark::internal::Benchmark* b) {
+  b->ArgName("corners")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  for (int m = 10000; m <= 160000; m *= 2) b->Arg(m);
+}
+
 void BM_StarFaceUpdate(benchmark::State& state) {
   const int m = static_cast<int>(state.range(0));
   Face face(star(m));
@@ -160,46 +167,67 @@ void BM_StarFaceUpdate(benchmark::State& state) {
   // the triangles tile the star where they cover it once.
   state.counters["cover - 1"] = face.drawnArea() / (m * 0.25 * std::sin(2 * M_PI / m)) - 1;
 }
-BENCHMARK(BM_StarFaceUpdate)
-    ->ArgName("corners")
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Arg(160000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_StarFaceUpdate)->Apply(faceSizes);
 
-// A band with a straight upper side and teeth below: its ears are long
-// slivers along the teeth, each tried against all of them.
-MFVec3f sawBand(int m) {
-  MFVec3f corners;
-  for (int i = 0; i < m / 2; ++i) corners.emplace_back(float(i), 0.5f * float(i % 2), 0.f);
-  for (int i = m / 2 - 1; i >= 0; --i) corners.emplace_back(float(i), 1.5f, 0.f);
+// A band wound once round, corners along both sides: its ears are long
+// slivers along the band, among the hardest outlines measured.
+MFVec3f spiral(int m) {
+  const int n = m / 2;
+  MFVec3f corners(2 * n);
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * M_PI * i / n, r = 1 + a;
+    corners[i] = SFVec3f(float(r * std::cos(a)), float(r * std::sin(a)), 0);
+    corners[2 * n - 1 - i] = SFVec3f(float((r + 2.5) * std::cos(a)), float((r + 2.5) * std::sin(a)), 0);
+  }
   return corners;
 }
 
-void BM_FaceOverBudgetUpdate(benchmark::State& state) {
-  Face face(sawBand(static_cast<int>(state.range(0))));
-  std::ostringstream log;
-  std::ostream& stream = cx3d;
-  std::streambuf* saved = stream.std::ios::rdbuf(log.rdbuf());
-  for (auto _ : state) {
-    face.gl().update();
-    benchmark::DoNotOptimize(face.gl().indexArray().data());
+// Corners at random angles and radii round the origin.
+MFVec3f randomStar(int m) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<double> angles(m);
+  for (double& a : angles) a = 2 * M_PI * unit(random);
+  std::sort(angles.begin(), angles.end());
+  MFVec3f corners;
+  for (double a : angles) {
+    const double r = 0.2 + unit(random);
+    corners.emplace_back(float(r * std::cos(a)), float(r * std::sin(a)), 0.f);
   }
-  stream.std::ios::rdbuf(saved);
-  const std::string lines = log.str();
-  state.counters["log lines"] =
-      static_cast<double>(std::count(lines.begin(), lines.end(), '\n')) / static_cast<double>(state.iterations());
+  return corners;
 }
-BENCHMARK(BM_FaceOverBudgetUpdate)
-    ->ArgName("corners")
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Arg(160000)
+
+enum Outline { starOutline, spiralOutline, randomOutline };
+
+// The triangulation alone, with the steps it takes against the face's budget.
+// "ns/step" is its whole time (projection, simplicity sweep and index
+// included) per step; "at budget" is that cost times the budget, about how
+// long a face of this kind would run before keeping the fan if it needed more.
+void BM_FaceSteps(benchmark::State& state) {
+  const int m = static_cast<int>(state.range(1));
+  const MFVec3f corners = state.range(0) == starOutline ? star(m) : state.range(0) == spiralOutline ? spiral(m)
+                                                                                                      : randomStar(m);
+  std::vector<int> triangles;
+  std::size_t steps = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    triangles.clear();
+    steps = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const GL::polygon::Split split =
+        GL::polygon::triangulate(corners, triangles, GL::polygon::earWork(corners.size()), &steps);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (split != GL::polygon::Split::ears) state.SkipWithError("not ear-clipped");
+    benchmark::DoNotOptimize(triangles.data());
+  }
+  const double perStep = seconds / static_cast<double>(state.iterations()) / static_cast<double>(steps);
+  state.counters["steps/corner"] = static_cast<double>(steps) / m;
+  state.counters["ns/step"] = perStep * 1e9;
+  state.counters["at budget (s)"] = perStep * static_cast<double>(GL::polygon::earWork(corners.size()));
+}
+BENCHMARK(BM_FaceSteps)
+    ->ArgNames({"outline", "corners"})
+    ->ArgsProduct({{starOutline, spiralOutline, randomOutline}, {10000, 40000, 160000}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -386,33 +386,6 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
   }
 }
 
-// A band of 16,000 corners with a straight upper side and a saw-toothed
-// lower one: every ear is a long sliver along the teeth, so clipping takes
-// steps quadratic in the corners, more than the budget of 2^25 + 512 * 16,000.
-TEST(GLIndexedFaceSet, AFaceTooHardToEarClipKeepsTheFanWithOneLogLine) {
-  const int n = 8000;
-  MFVec3f band;
-  for (int i = 0; i < n; ++i) band.emplace_back(float(i), 0.5f * float(i % 2), 0.f);
-  for (int i = n - 1; i >= 0; --i) band.emplace_back(float(i), 1.5f, 0.f);
-  MFInt32 face;
-  for (int i = 0; i < 2 * n; ++i) face.push_back(i);
-  Faces faces(band, face);
-  faces.x3d.setConvex(false);
-  LogCapture log;
-  faces.gl.update();
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"IndexedFaceSet::update: ear-clipping a face of 16000 corners would "
-                                                  "take more than 41746432 steps; the face is split as a fan!"});
-  const auto drawn = drawnRecords(faces.gl.N3F_V3F_vertexArray(), faces.gl.indexArray());
-  ASSERT_EQ(drawn.size(), 3u * (2 * n - 2));
-  int offFan = 0;
-  for (std::size_t t = 0; t < drawn.size(); t += 3) {
-    const std::size_t second = t / 3 + 1;
-    offFan += !(drawn[t].vertex == band[0] && drawn[t + 1].vertex == band[second] &&
-                drawn[t + 2].vertex == band[second + 1]);
-  }
-  EXPECT_EQ(offFan, 0) << "triangles that are not the fan's around corner 0";
-}
-
 // The sharing rule done the slow way: search all GL vertices of the point for
 // an equal record, in the order made.
 template <class Record>

@@ -1,7 +1,7 @@
 // The triangulation of one face (gl/nodes/internal/Polygon.h) against the
 // quadratic one it replaced: the same triangles in the same order for every
 // face of a table of generated outlines, simple or not, flat or tilted; and
-// the fan for a face whose ears would pass the work budget.
+// the fan, with its log line, for a face whose ears would pass the budget.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,10 @@
 #include <vorlan/gl/nodes/internal/Polygon.h>
 
 #include "gl/QuadraticTriangulation.h"
+#include "support/Capture.h"
 
 using namespace Vorlan;
+using vorlan_test::LogCapture;
 namespace polygon = Vorlan::GL::polygon;
 
 namespace {
@@ -202,23 +204,37 @@ double area(const Outline& face, const std::vector<int>& triangles) {
   return total;
 }
 
-TEST(GLPolygon, AFaceOverItsBudgetKeepsTheFanAndTheTrianglesBeforeIt) {
+TEST(GLPolygon, AFaceOverItsBudgetKeepsTheFanWithOneLogLine) {
   const Outline face = star(200, 0.5, 0);
   const std::vector<int> before = {7, 8, 9};
   std::vector<int> fan = before;
   polygon::fan(face.size(), fan);
 
-  for (std::size_t budget : {std::size_t(0), std::size_t(1000)}) {
-    SCOPED_TRACE(budget);
-    std::vector<int> triangles = before;
-    EXPECT_EQ(polygon::triangulate(face, triangles, budget), polygon::Split::tooHard);
-    EXPECT_EQ(triangles, fan) << "what was clipped is dropped; the fan follows what came before";
-  }
+  std::size_t needed = 0;
   std::vector<int> triangles = before;
-  EXPECT_EQ(polygon::triangulate(face, triangles, polygon::earWork(face.size())), polygon::Split::ears);
+  {
+    LogCapture log;
+    EXPECT_EQ(polygon::triangulate(face, triangles, polygon::earWork(face.size()), &needed), polygon::Split::ears);
+    EXPECT_TRUE(log.lines().empty());
+  }
   ASSERT_EQ(std::vector<int>(triangles.begin(), triangles.begin() + 3), before);
   triangles.erase(triangles.begin(), triangles.begin() + 3);
   EXPECT_NEAR(area(face, triangles), 200 * 0.25 * std::sin(2 * M_PI / 200), 1e-6) << "the ears tile the star";
+  EXPECT_GT(needed, 200u);
+  EXPECT_LT(needed, 200u * polygon::earWorkPerCorner) << "a star is an ordinary face";
+
+  for (std::size_t budget : {std::size_t(0), needed - 1}) {
+    SCOPED_TRACE(budget);
+    LogCapture log;
+    triangles = before;
+    EXPECT_EQ(polygon::triangulate(face, triangles, budget), polygon::Split::tooHard);
+    EXPECT_EQ(triangles, fan) << "what was clipped is dropped; the fan follows what came before";
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"IndexedFaceSet::update: ear-clipping a face of 200 corners "
+                                                    "would take more than " +
+                                                    std::to_string(budget) + " steps; the face is split as a fan!"});
+  }
+  triangles.clear();
+  EXPECT_EQ(polygon::triangulate(face, triangles, needed), polygon::Split::ears) << "the budget is an upper bound";
   EXPECT_EQ(polygon::earWork(160000), polygon::earWorkFloor + 160000 * polygon::earWorkPerCorner);
 }
 

@@ -1,8 +1,5 @@
 #include <vorlan/gl/nodes/Geometry3D/IndexedFaceSet.h>
 
-#include <ostream>
-
-#include <vorlan/core/X3DOfstream.h>
 #include <vorlan/gl/nodes/internal/DrawBracket.h>
 #include <vorlan/gl/nodes/internal/GeometrySource.h>
 #include <vorlan/gl/nodes/internal/Polygon.h>
@@ -158,9 +155,7 @@ void tesselateFace(const IndexedFaceSet::Face<Record>& face, bool convex, std::v
   std::vector<SFVec3f> corners;
   corners.reserve(face.size());
   for (const auto& corner : face) corners.push_back(corner.second.vertex);
-  if (polygon::triangulate(corners, triangles) == polygon::Split::tooHard)
-    cx3d << "IndexedFaceSet::update: ear-clipping a face of " << face.size() << " corners would take more than "
-         << polygon::earWork(face.size()) << " steps; the face is split as a fan!" << std::endl;
+  polygon::triangulate(corners, triangles);
 }
 
 // Computed normals added into the records: each triangle adds the cross

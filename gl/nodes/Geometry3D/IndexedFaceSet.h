@@ -17,14 +17,14 @@ namespace Vorlan::GL {
 /// `update` splits every face into triangles (the fan around its first corner;
 /// a concave face of a non-convex set is ear-clipped on its plane, in time
 /// near-linear in its corners on ordinary outlines; a face whose ears would
-/// take more than 2^25 + 512 steps per corner to clip, about 0.25 s plus 4
-/// microseconds per corner, keeps the fan, with one line on the log), and shares
-/// a GL vertex between the corners of one X3D point only where their records
-/// are equal in every field. Without normals it computes them: smooth (one unit
-/// normal per X3D point) when normalPerVertex is TRUE, flat (one unit normal
-/// per face) when it is FALSE. No index read from the X3D node is trusted: a
-/// face with an index outside its list is left out, and the cursors of the
-/// other index lists move on as for a good face.
+/// take more than 2^25 + 512 steps per corner to clip, at worst about 0.3 s
+/// plus 6 microseconds per corner, keeps the fan, with one line on the log),
+/// and shares a GL vertex between the corners of one X3D point only where
+/// their records are equal in every field. Without normals it computes them:
+/// smooth (one unit normal per X3D point) when normalPerVertex is TRUE, flat
+/// (one unit normal per face) when it is FALSE. No index read from the X3D
+/// node is trusted: a face with an index outside its list is left out, and the
+/// cursors of the other index lists move on as for a good face.
 ///
 /// `draw` saves and restores the OpenGL state it changes. It never switches
 /// 2-D texturing on or off: texture coordinates take effect when the

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <ostream>
 #include <set>
+
+#include <vorlan/core/X3DOfstream.h>
 
 namespace Vorlan::GL::polygon {
 
@@ -193,14 +196,30 @@ public:
     slack_ = 1e-14 * ((all.high.x - all.low.x) + (all.high.y - all.low.y));
   }
 
+  // Takes the corner out, and shrinks the boxes that held it to the corners
+  // left in them.
   void remove(int corner) {
     left_[corner] = 0;
     const int k = place_[corner];
+    int path[64];
+    int depth = 0;
     for (int n = 0;;) {
+      path[depth++] = n;
+      --nodes_[n].remaining;
+      if (nodes_[n].right < 0) break;
+      n = k < nodes_[n + 1].end ? n + 1 : nodes_[n].right;
+    }
+    Node& leaf = nodes_[path[--depth]];
+    leaf.low = Point{HUGE_VAL, HUGE_VAL};
+    leaf.high = Point{-HUGE_VAL, -HUGE_VAL};
+    for (int j = leaf.begin; j < leaf.end; ++j)
+      if (left_[order_[j]]) widen(leaf, p_[order_[j]], p_[order_[j]]);
+    while (depth > 0) {
+      const int n = path[--depth];
       Node& node = nodes_[n];
-      --node.remaining;
-      if (node.right < 0) break;
-      n = k < nodes_[n + 1].end ? n + 1 : node.right;
+      node.low = nodes_[n + 1].low;
+      node.high = nodes_[n + 1].high;
+      widen(node, nodes_[node.right].low, nodes_[node.right].high);
     }
   }
 
@@ -258,23 +277,22 @@ private:
   static constexpr int leafSize = 8;
 
   struct Node {
-    Point low, high;  // the box of its corners
+    Point low, high;  // the box of its corners left
     int begin, end;   // its corners in order_
     int right;        // its second child (the first follows it), or -1 for a leaf
     int remaining;    // how many of its corners are left
   };
 
+  static void widen(Node& node, const Point& low, const Point& high) {
+    node.low = Point{std::min(node.low.x, low.x), std::min(node.low.y, low.y)};
+    node.high = Point{std::max(node.high.x, high.x), std::max(node.high.y, high.y)};
+  }
+
   void build(int begin, int end) {
     const int n = static_cast<int>(nodes_.size());
     nodes_.push_back(Node{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}, begin, end, -1, end - begin});
-    Point low = nodes_[n].low, high = nodes_[n].high;
-    for (int k = begin; k < end; ++k) {
-      const Point& q = p_[order_[k]];
-      low = Point{std::min(low.x, q.x), std::min(low.y, q.y)};
-      high = Point{std::max(high.x, q.x), std::max(high.y, q.y)};
-    }
-    nodes_[n].low = low;
-    nodes_[n].high = high;
+    for (int k = begin; k < end; ++k) widen(nodes_[n], p_[order_[k]], p_[order_[k]]);
+    const Point low = nodes_[n].low, high = nodes_[n].high;
     if (end - begin <= leafSize) return;
     const int middle = begin + (end - begin) / 2;
     const bool alongX = high.x - low.x >= high.y - low.y;
@@ -299,8 +317,8 @@ private:
 // corner is cut off, and the walk steps back to its predecessor; else it
 // steps on. Falls back to the fan of what is left where rounding leaves no
 // ear. False, with `triangles` as it came, once the work done (ears tried,
-// boxes and corners looked at) passes `budget`.
-bool clipEars(const std::vector<Point>& p, std::vector<int>& triangles, std::size_t budget) {
+// boxes and corners looked at) passes `budget`. Adds the work done to `work`.
+bool clipEars(const std::vector<Point>& p, std::vector<int>& triangles, std::size_t budget, std::size_t& work) {
   const std::size_t m = p.size();
   const std::size_t start = triangles.size();
   std::vector<int> next(m), prev(m);
@@ -309,7 +327,7 @@ bool clipEars(const std::vector<Point>& p, std::vector<int>& triangles, std::siz
     prev[i] = static_cast<int>((i + m - 1) % m);
   }
   CornerIndex corners(p);
-  std::size_t work = 0;
+  const std::size_t limit = work + budget;
   auto isEar = [&](int a, int b, int c) {
     ++work;
     const double t = turn(p[a], p[b], p[c]);
@@ -322,7 +340,7 @@ bool clipEars(const std::vector<Point>& p, std::vector<int>& triangles, std::siz
   while (left > 3) {
     const int a = prev[i], c = next[i];
     const bool ear = isEar(a, i, c);
-    if (work > budget) {
+    if (work > limit) {
       triangles.resize(start);
       return false;
     }
@@ -365,14 +383,20 @@ Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangl
   return triangulate(corners, triangles, earWork(corners.size()));
 }
 
-Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles, std::size_t budget) {
+Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles, std::size_t budget,
+                  std::size_t* steps) {
   const std::size_t m = corners.size();
   std::vector<Point> points;
   if (m < 4 || !project(corners, points) || classify(points) != Shape::concave || !simple(points)) {
     fan(m, triangles);
     return Split::fan;
   }
-  if (clipEars(points, triangles, budget)) return Split::ears;
+  std::size_t work = 0;
+  const bool clipped = clipEars(points, triangles, budget, work);
+  if (steps) *steps += work;
+  if (clipped) return Split::ears;
+  cx3d << "IndexedFaceSet::update: ear-clipping a face of " << m << " corners would take more than " << budget
+       << " steps; the face is split as a fan!" << std::endl;
   fan(m, triangles);
   return Split::tooHard;
 }

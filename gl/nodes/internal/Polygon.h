@@ -51,7 +51,7 @@ enum class Split {
 /// earWorkPerCorner * m. Ordinary faces need 40 to 400 steps a corner (a
 /// star of 160,000 corners about 80); a face of a few thousand corners fits
 /// whatever its shape. A face that needs more is split as the fan, after
-/// about 0.25 s plus 4 microseconds per corner.
+/// about 0.3 s plus 6 microseconds per corner (bench_gl_geometry).
 constexpr std::size_t earWorkFloor = std::size_t(1) << 25;
 constexpr std::size_t earWorkPerCorner = 512;
 std::size_t earWork(std::size_t m);
@@ -60,13 +60,17 @@ std::size_t earWork(std::size_t m);
 /// the face's vertex order): the fan when the face is convex, and also when it
 /// is degenerate or crosses itself; a concave simple face is ear-clipped on its
 /// plane (found by Newell's method), unless that would take more than
-/// earWork(m) steps: then it keeps the fan too. The simplicity test takes
-/// O(m log m); the ears are tried in the order of a walk round the face (see
-/// Polygon.cpp), each against the corners near it only, so that ordinary
-/// faces take near-linear time.
+/// earWork(m) steps: then it keeps the fan too, and the face set's line
+/// "IndexedFaceSet::update: ear-clipping a face of <m> corners would take more
+/// than <steps> steps; the face is split as a fan!" goes to the log. The
+/// simplicity test takes O(m log m); the ears are tried in the order of a walk
+/// round the face (see Polygon.cpp), each against the corners near it only, so
+/// that ordinary faces take near-linear time.
 Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles);
-/// As above, with the budget given.
-Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles, std::size_t budget);
+/// As above, with the budget given; adds the steps taken by ear clipping to
+/// `*steps` where `steps` is not null.
+Split triangulate(const std::vector<SFVec3f>& corners, std::vector<int>& triangles, std::size_t budget,
+                  std::size_t* steps = nullptr);
 
 }  // namespace Vorlan::GL::polygon
 
