@@ -309,7 +309,7 @@ private:
   std::vector<int> place_;  // where each corner stands in order_
   std::vector<char> left_;  // whether each corner is still left
   std::vector<Node> nodes_;  // depth first: a node's first child follows it
-  double slack_ = 0;         // the rounding error allowed, per unit of a side's length
+  double slack_ = 0;         // how far off a side rounding can leave a corner the test passes
 };
 
 // Ear clipping of a simple counter-clockwise polygon: from corner 0 on, a
