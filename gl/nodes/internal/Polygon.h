@@ -50,9 +50,9 @@ enum class Split {
 /// tried, a box of corners or a corner looked at): earWorkFloor +
 /// earWorkPerCorner * m. Ordinary faces need 40 to 400 steps a corner (a
 /// star of 160,000 corners about 80, a band wound round of 160,000 about
-/// 370); the floor, some 0.2 s of work, leaves small faces room even where
+/// 370); the floor, some 0.3 s of work, leaves small faces room even where
 /// the walk must go round them many times. A face that needs more is split as
-/// the fan, after about 0.3 s plus 6 microseconds per corner
+/// the fan, after about 0.4 s plus 6 microseconds per corner
 /// (bench_gl_geometry).
 constexpr std::size_t earWorkFloor = std::size_t(1) << 25;
 constexpr std::size_t earWorkPerCorner = 512;
