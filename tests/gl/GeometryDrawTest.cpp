@@ -302,4 +302,38 @@ TEST(GLGeometryDraw, EveryDrawLeavesTheCallersStateAsItFoundIt) {
   }
 }
 
+// The arrays are public, so draw checks every index again. Each array holds
+// three vertices and, past its end but inside its storage, a fourth at the
+// upper right: a triangle through index 3 would show on the right.
+TEST(GLGeometryDraw, AFaceSetDrawsOnlyTrianglesWhoseIndicesLieInItsArray) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  struct Case {
+    const char* name;
+    MFInt32 indices;
+    bool lowerLeft;  // the triangle (0, 1, 2) over the lower left half is drawn
+  };
+  const Case cases[] = {
+      {"one triangle through index 3", {0, 1, 3}, false},
+      {"a good triangle, then one through index 3", {0, 1, 2, 0, 1, 3}, true},
+      {"a good triangle, then one through -1", {0, 1, 2, 0, 1, -1}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GL::IndexedFaceSet faces;
+    faces.setVertexFormat(GL_N3F_V3F);
+    std::vector<GL::N3F_V3F>& vertices = faces.N3F_V3F_vertexArray();
+    vertices = {{{0, 0, 1}, {-1, -1, 0}}, {{0, 0, 1}, {1, -1, 0}}, {{0, 0, 1}, {-1, 1, 0}}, {{0, 0, 1}, {1, 1, 0}}};
+    vertices.pop_back();
+    ASSERT_EQ(vertices.size(), 3u);
+    faces.setIndexArray(c.indices);
+    setUnlitCamera(context);
+    glColor3f(1, 1, 1);
+    faces.draw();
+    EXPECT_TRUE(near(context.pixel(56, 40), 0, 0, 0)) << "nothing past the array: " << describe(context.pixel(56, 40));
+    EXPECT_EQ(near(context.pixel(8, 40), 255, 255, 255), c.lowerLeft) << describe(context.pixel(8, 40));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  }
+}
+
 }  // namespace

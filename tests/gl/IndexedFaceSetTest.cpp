@@ -298,6 +298,15 @@ TEST(GLIndexedFaceSet, GivenNormalsAndTextureCoordinatesFollowTheirIndices) {
     EXPECT_EQ(faces.gl.getX3DToGLIndex()[1].size(), 1u);
   }
   {
+    // Per face through normalIndex: face f takes normal normalIndex[f].
+    Faces faces(points, {0, 1, 2, -1, 0, 2, 3});
+    faces.normals({{0, 0, 1}, {0, 1, 0}}, false, {1, 0});
+    faces.gl.update();
+    const auto drawn = drawnRecords(faces.gl.N3F_V3F_vertexArray(), faces.gl.indexArray());
+    ASSERT_EQ(drawn.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(drawn[i].normal, i < 3 ? SFVec3f(0, 1, 0) : SFVec3f(0, 0, 1)) << i;
+  }
+  {
     // Per vertex through normalIndex, and texture coordinates through theirs.
     Faces faces(points, {0, 1, 2, -1, 0, 2, 3});
     faces.normals({{1, 0, 0}, {0, 1, 0}}, true, {1, 1, 0, -1, 0, 0, 1});
@@ -326,6 +335,9 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
   const MFVec3f collinear = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
   // An arrow of seven corners whose first corner sees only part of it.
   const MFVec3f arrow = {{0, 1, 0}, {2, 1, 0}, {2, 0, 0}, {3, 1.5f, 0}, {2, 3, 0}, {2, 2, 0}, {0, 2, 0}};
+  // A square notched down to its centre, which lies on the diagonal that
+  // would close the ear at corner 0.
+  const MFVec3f notched = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 2, 0}, {0, 4, 0}};
   struct Case {
     const char* name;
     MFVec3f points;
@@ -336,6 +348,7 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
   const Case cases[] = {
       {"concave, convex FALSE", dart, false, false, 1.0f},
       {"concave arrow, convex FALSE", arrow, false, false, 2.0f + 1.5f},
+      {"corner on the closing diagonal, convex FALSE", notched, false, false, 16.0f - 4.0f},
       {"concave, convex TRUE", dart, true, true, 0},
       {"convex, convex FALSE", pentagon, false, true, 0},
       {"self-intersecting", bowTie, false, true, 0},
@@ -351,8 +364,12 @@ TEST(GLIndexedFaceSet, ConcaveFacesOfANonConvexSetAreEarClippedOthersKeepTheFan)
     const auto drawn = drawnRecords(faces.gl.N3F_V3F_vertexArray(), faces.gl.indexArray());
     ASSERT_EQ(drawn.size(), 3 * (c.points.size() - 2));
     if (c.fan) {
+      // The corners as drawn: ear clipping can give the fan's index array
+      // (GL vertices are numbered as first drawn) from other corners.
       MFInt32 fan;
       for (int i = 2; i < static_cast<int>(c.points.size()); ++i) fan.insert(fan.end(), {0, i - 1, i});
+      for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(drawn[i].vertex, c.points[fan[i]]) << "drawn corner " << i << " is face corner " << fan[i];
       EXPECT_EQ(faces.gl.indexArray(), fan) << "GL vertices are numbered in face order for a fan";
       for (const auto& v : faces.gl.N3F_V3F_vertexArray())
         EXPECT_TRUE(isFinite(v.normal)) << "a degenerate face gives a zero normal, never NaN";

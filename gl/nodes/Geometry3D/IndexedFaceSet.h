@@ -15,13 +15,16 @@ namespace Vorlan::GL {
 /// triangle, drawn with one glDrawElements.
 ///
 /// `update` splits every face into triangles (the fan around its first corner;
-/// a concave face of a non-convex set is ear-clipped on its plane), and shares
-/// a GL vertex between the corners of one X3D point only where their records
-/// are equal in every field. Without normals it computes them: smooth (one unit
-/// normal per X3D point) when normalPerVertex is TRUE, flat (one unit normal
-/// per face) when it is FALSE. No index read from the X3D node is trusted: a
-/// face with an index outside its list is left out, and the cursors of the
-/// other index lists move on as for a good face.
+/// a concave face of a non-convex set is ear-clipped on its plane, in time
+/// near-linear in its corners on ordinary outlines; a face whose ears would
+/// take more than 2^25 + 512 steps per corner to clip, at worst about 0.4 s
+/// plus 6 microseconds per corner, keeps the fan, with one line on the log),
+/// and shares a GL vertex between the corners of one X3D point only where
+/// their records are equal in every field. Without normals it computes them:
+/// smooth (one unit normal per X3D point) when normalPerVertex is TRUE, flat
+/// (one unit normal per face) when it is FALSE. No index read from the X3D
+/// node is trusted: a face with an index outside its list is left out, and the
+/// cursors of the other index lists move on as for a good face.
 ///
 /// `draw` saves and restores the OpenGL state it changes. It never switches
 /// 2-D texturing on or off: texture coordinates take effect where the renderer
@@ -35,7 +38,10 @@ public:
   IndexedFaceSet& operator=(const IndexedFaceSet& other);
 
   X3DAbstractNode* clone() const override;
-  /// Rebuilds every array from the X3D IndexedFaceSet; writes no messages.
+  /// Rebuilds every array from the X3D IndexedFaceSet. Writes no messages but
+  /// one per face too hard to ear-clip: "IndexedFaceSet::update: ear-clipping
+  /// a face of <m> corners would take more than <steps> steps; the face is
+  /// split as a fan!"
   void update() override;
   void draw() const override;
   /// True when `vertexFormat`, by which `draw` chooses its array, is one of the
