@@ -223,7 +223,8 @@ public:
   // DOCTYPE without checking it and words some errors otherwise, so it only
   // reads documents whose prolog the full scanner read cleanly, and a document
   // it fails on is read again by the full scanner, whose lines alone reach the
-  // log. Both give the same events for every document that the first reads.
+  // log and standard output (where the process history read is listed). Both
+  // give the same events for every document that the first reads.
   // The file is named as the caller named it in messages.
   bool parse(const std::string& file, const SFString& name, bool validation) {
     auto parser = std::make_unique<Parser>();
@@ -260,7 +261,8 @@ public:
   }
 
   // The reading by the well-formedness scanner: true when it read the document
-  // through; its log lines reach the log only then.
+  // through; what it writes to the log and to standard output is shown only
+  // then.
   bool parseLean(xercesc::SAX2XMLReader& reader, const xercesc::InputSource& source,
                  const SFString& name) {
     DeferredLog deferred;

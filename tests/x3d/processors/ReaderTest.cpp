@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <vorlan/core/TypedEntry.h>
+#include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d.h>
 
 #include "support/Capture.h"
@@ -705,6 +708,70 @@ TEST_F(Reader, AFailedDocumentLogsTheLinesOfOneReading) {
   X3D::Scene* scene = read(loader_, readerFixture("skip_unknown.x3d"));
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(log.lines().empty());
+  releaseGraph(scene);
+}
+
+namespace {
+
+const char* const historyMeta =
+    "<head><meta content='X3D::CoordMerger' date='03-05-2021 14:07:09'/></head>";
+const std::vector<std::string> historyLines = {"loading time", "mon = 03",  "day = 05",
+                                               "year = 2021",  "hour = 14", "min = 07",
+                                               "sec = 09"};
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// Points the log at standard output (as captured) for its lifetime.
+class LogOnStandardOutput {
+public:
+  LogOnStandardOutput() : saved_(cx3d.std::ios::rdbuf(std::cout.rdbuf())) {}
+  LogOnStandardOutput(const LogOnStandardOutput&) = delete;
+  LogOnStandardOutput& operator=(const LogOnStandardOutput&) = delete;
+  ~LogOnStandardOutput() { cx3d.std::ios::rdbuf(saved_); }
+
+private:
+  std::streambuf* saved_;
+};
+
+}  // namespace
+
+// Standard output is shown to the user as the log is: what the leaner scanner's
+// failed reading printed there (the process history it read) is not printed
+// again by the second reading, and where the log writes to standard output
+// too, the lines keep their order.
+TEST_F(Reader, AFailedDocumentPrintsTheHistoryOfOneReading) {
+  TempDir dir;
+  const std::string failed = dir.file("failed.x3d");
+  writeFile(failed, std::string("<X3D>") + historyMeta +
+                        "<Scene><Unknown/><Group DEF='a<b'c/></Scene></X3D>");
+  const std::vector<std::string> failure = {
+      "warning: Unknown node not implemented!",
+      "XercesLoader::fatalError: whitespace expected at line: 1"};
+  {
+    StdoutCapture out;
+    LogCapture log;
+    EXPECT_EQ(read(loader_, failed), nullptr);
+    EXPECT_EQ(out.lines(), historyLines);
+    EXPECT_EQ(log.lines(), failure);
+  }
+  {
+    StdoutCapture out;
+    LogOnStandardOutput logged;
+    EXPECT_EQ(read(loader_, failed), nullptr);
+    EXPECT_EQ(out.lines(), joined(historyLines, failure));
+  }
+  // A reading that succeeds shows its lines once, in the order written.
+  const std::string loads = dir.file("loads.x3d");
+  writeFile(loads, std::string("<X3D>") + historyMeta + "<Unknown/><Scene/></X3D>");
+  StdoutCapture out;
+  LogOnStandardOutput logged;
+  X3D::Scene* scene = read(loader_, loads);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(out.lines(), joined(historyLines, {"warning: Unknown node not implemented!"}));
   releaseGraph(scene);
 }
 
