@@ -184,12 +184,15 @@ public:
     } catch (...) {
       handler.setPrescan(false);
       reader.removeAdvDocHandler(&budget);
+      budget.endPrescan();
       throw;
     }
     handler.setPrescan(false);
     reader.removeAdvDocHandler(&budget);
+    const bool measured = budget.measured();
+    budget.endPrescan();
     const SAX2X3DHandler::Prolog& prolog = handler.getProlog();
-    security->setEntityExpansionLimit(budget.measured() && !prolog.fatal
+    security->setEntityExpansionLimit(measured && !prolog.fatal
                                           ? entityExpansionLimit
                                           : expansionLimitFor(budget.longestEntity()));
     return prolog;

@@ -84,6 +84,13 @@ void ExpansionBudget::startPrescan(xercesc::SAX2XMLReader* reader) {
   defaultsCharged_ = 0;
 }
 
+void ExpansionBudget::endPrescan() {
+  reader_ = nullptr;
+  std::vector<Entity>().swap(entities_);
+  std::unordered_map<Text, int>().swap(byName_);
+  std::vector<Default>().swap(defaults_);
+}
+
 void ExpansionBudget::startReading() {
   reader_ = nullptr;
   reading_ = true;

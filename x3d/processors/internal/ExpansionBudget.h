@@ -75,6 +75,8 @@ public:
   /// Whether some element type's defaults are charged in the reading proper.
   bool chargesDefaults() const { return !chargedTypes_.empty(); }
 
+  /// The prescan has ended: what it learnt of the entities is let go.
+  void endPrescan();
   /// Expansions the parser allows; more end the prescan early.
   void setExpansionLimit(std::uint64_t limit) { expansionLimit_ = limit; }
   /// The reading proper begins: from now on, defaults taken are charged, and
