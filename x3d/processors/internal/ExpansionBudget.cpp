@@ -1,7 +1,6 @@
 #include <vorlan/x3d/processors/internal/ExpansionBudget.h>
 
 #include <algorithm>
-#include <limits>
 
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLElementDecl.hpp>

@@ -30,13 +30,16 @@ public:
 /// naming it, so that when the prescan reads on through the body every
 /// reference expands to its marker alone: a reference in content is reported
 /// by the parser, one in an attribute value leaves its marker in the value, and
-/// each is charged with the length of its whole expansion, computed from the
-/// declared texts. References in attribute defaults are charged once, where
-/// they are declared. The reading proper (with the real values) charges each
-/// element with the defaults of the attributes it does not give itself.
+/// each is charged with the characters the parser reads for it (the entity's
+/// text and, in turn, the texts of the references nested in it), computed once
+/// per entity from the declared texts. References in attribute defaults are
+/// charged once, where they are declared. The reading proper (with the real
+/// values) charges each element with the defaults of the attributes it does
+/// not give itself.
 ///
 /// Installed on the parser as an advanced document handler for the passes that
-/// need it; it builds nothing and logs nothing.
+/// need it; it builds nothing and logs nothing. Not copyable: it writes into
+/// the grammar of the parser it serves and holds that document's tables.
 class ExpansionBudget : public xercesc::XMLDocumentHandler {
 public:
   /// Characters of one budget (see XercesLoader::expansionBudget).
@@ -95,7 +98,8 @@ public:
   void resetDocument() override {}
   void startDocument() override {}
   void startElement(const xercesc::XMLElementDecl& element, const unsigned int uriId,
-                    const XMLCh* const prefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                    const XMLCh* const prefix,
+                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                     const XMLSize_t count, const bool isEmpty, const bool isRoot) override;
   void startEntityReference(const xercesc::XMLEntityDecl& entity) override;
   void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const,
