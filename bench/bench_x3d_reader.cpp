@@ -2,7 +2,10 @@
 // of the same file with an empty handler and the reader's features, on four
 // generated files: one large IndexedFaceSet (about 70 MB), 20,000 small
 // Transform/Shape nodes (about 4 MB), 20,000 small IndexedFaceSets and one
-// shared Shape under 19,999 USEs.
+// shared Shape under 19,999 USEs; and on two files with declarations of their
+// own, read twice by the reader: an unused long entity beside a short one used
+// three times, and 15,000 Transforms giving their own translation under a
+// 71-character default.
 //
 // BM_BareSaxParse and BM_Load repeat in this process. BM_FreshProcess runs each
 // operation once in a fresh child process, as a program that opens one file
@@ -11,7 +14,8 @@
 // whole process's peak memory (VmHWM) after it. bare_lean is the same bare parse
 // by the parser's well-formedness scanner, which the reader uses for documents
 // without declarations of their own. BM_Refusal loads hostile files of entity
-// and attribute-default amplification, which the reader refuses.
+// and attribute-default amplification, which the reader refuses: in attribute
+// values, in defaults taken and in references inside a default.
 //
 //   vorlan_bench_x3d_reader --benchmark_filter=FreshProcess|Refusal
 
@@ -105,6 +109,32 @@ void writeDefaultsAmplification(std::ofstream& out) {
   out << "</Scene></X3D>\n";
 }
 
+// A 400,000-character entity never used beside a 5-character one used three
+// times (about 400 KB).
+void writeUnusedEntity(std::ofstream& out) {
+  out << "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ENTITY big \"" << std::string(400000, 'b')
+      << "\">\n<!ENTITY s \"small\">\n]>\n<X3D><Scene><Group DEF=\"&s;\"/><Group "
+         "DEF=\"x&s;\"/><Transform DEF=\"&s;y\"/></Scene></X3D>\n";
+}
+
+// 15,000 Transforms giving their own translation under a default of 71
+// characters with the name (about 530 KB).
+void writeGivenDefaults(std::ofstream& out) {
+  out << "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ATTLIST Transform translation CDATA \""
+      << std::string(60, '1') << "\">\n]>\n<X3D><Scene>";
+  for (int i = 0; i < 15000; ++i) out << "<Transform translation=\"" << i << " 0 0\"/>";
+  out << "</Scene></X3D>\n";
+}
+
+// A default holding 10,000 references to a 10,000-character entity (about 40
+// KB): a load that expanded it where it is declared would read 100 M characters.
+void writeDefaultReferences(std::ofstream& out) {
+  out << "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ENTITY a \"" << std::string(10000, 'x')
+      << "\">\n<!ATTLIST Group DEF CDATA \"";
+  for (int i = 0; i < 10000; ++i) out << "&a;";
+  out << "\">\n]>\n<X3D><Scene><Group DEF=\"g\"/></Scene></X3D>\n";
+}
+
 // The files measured: the mesh and the shapes are shared with the other
 // benchmarks (BenchFiles.h), the rest are made here.
 struct FileKind {
@@ -117,10 +147,14 @@ const FileKind kinds[] = {
     {"shapes", nullptr},
     {"facesets", writeFaceSets},
     {"uses", writeUses},
+    {"unused_entity", writeUnusedEntity},
+    {"given_defaults", writeGivenDefaults},
     {"entities", writeEntityAmplification},
     {"defaults", writeDefaultsAmplification},
+    {"default_references", writeDefaultReferences},
 };
-constexpr int firstHostile = 4;
+constexpr int firstHostile = 6;
+constexpr int lastKind = static_cast<int>(std::size(kinds)) - 1;
 
 // The file of a kind, made on first use.
 const std::string& fileOf(int kind) {
@@ -283,13 +317,15 @@ void BM_FreshProcess(benchmark::State& state) {
   }
   state.counters["file_MB"] = fileMegabytes(file);
   for (int m = 0; m < 4; ++m) {
+    if (median(ms[m]) < 0) continue;  // the lean scanner fails on a file with declarations
     state.counters[std::string(modes[m]) + "_ms"] = median(ms[m]);
     state.counters[std::string(modes[m]) + "_MB"] = median(megabytes[m]);
   }
   state.counters["load_to_bare"] = median(loadRatio);
   state.counters["validated_to_bare"] = median(validatedRatio);
   state.counters["peak_to_bare"] = median(megabytes[2]) / median(megabytes[0]);
-  state.counters["peak_to_bare_lean"] = median(megabytes[2]) / median(megabytes[1]);
+  if (median(megabytes[1]) > 0)
+    state.counters["peak_to_bare_lean"] = median(megabytes[2]) / median(megabytes[1]);
   state.SetLabel(kinds[kind].name);
 }
 
@@ -307,11 +343,18 @@ void BM_Refusal(benchmark::State& state) {
 
 }  // namespace
 
-// range(0): the file (0 mesh, 1 shapes, 2 face sets, 3 uses); range(1): validation.
+// range(0): the file (0 mesh, 1 shapes, 2 face sets, 3 uses, 4 unused entity,
+// 5 given defaults; the hostile ones after); range(1): validation.
 BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FreshProcess)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Refusal)->DenseRange(firstHostile, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshProcess)
+    ->DenseRange(0, firstHostile - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refusal)
+    ->DenseRange(firstHostile, lastKind)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // The log (the validator's report among it) goes with the files.

@@ -24,6 +24,7 @@
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/processors/internal/DeferredLog.h>
+#include <vorlan/x3d/processors/internal/ExpansionBudget.h>
 #include <vorlan/x3d/processors/internal/ParseArena.h>
 #include <vorlan/x3d/processors/internal/SAX2X3DHandler.h>
 #include <vorlan/x3d/processors/internal/WorkingDirectory.h>
@@ -44,8 +45,9 @@ constexpr XMLSize_t entityExpansionLimit = 10000;
 // Expansion never makes a small file cost more than a large one.
 constexpr std::size_t expansionBudget = XercesLoader::expansionBudget;
 
-// No expansion adds more text than the longest entity holds (nested references
-// are expansions of their own), so this many expansions stay within the budget.
+// Where the references cannot be measured: no expansion adds more text than the
+// longest entity holds (nested references are expansions of their own), so this
+// many expansions stay within the budget.
 XMLSize_t expansionLimitFor(std::size_t longestEntity) {
   if (longestEntity == 0) return entityExpansionLimit;
   const std::size_t limit = std::max<std::size_t>(1, expansionBudget / longestEntity);
@@ -107,7 +109,10 @@ void release(X3DAbstractNode* node) { MemReleaser::getInstance()->release(node, 
 
 class XercesLoader::Impl {
 public:
-  explicit Impl(Creator* creator) : handler(creator, XercesLoader::maxDepth) {}
+  explicit Impl(Creator* creator)
+      : handler(creator, XercesLoader::maxDepth), budget(expansionBudget) {
+    handler.setBudget(&budget);
+  }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
@@ -153,24 +158,43 @@ public:
     reader.setFeature(XMLUni::fgXercesLoadSchema, false);
   }
 
-  // Reads the prolog only (the handler records it) and sets the bounds of
-  // expansion the document's own declarations allow.
+  // Reads the prolog (the handler records it) and, when the document declares
+  // general entities, the body too with every reference expanding to its
+  // marker, so that the budget charges what the references expand to. The
+  // reading proper may then make as many expansions as the parser allows.
+  // A prescan that a fatal error ends may have left the references of a start
+  // tag unseen (the parser's own bound among such errors): the document is
+  // refused by that error, and the expansions before it are bounded by the
+  // longest entity.
   const SAX2X3DHandler::Prolog& prescan(xercesc::SAX2XMLReader& reader,
                                         const xercesc::InputSource& source) {
     setValidation(reader, false);
     security->setEntityExpansionLimit(entityExpansionLimit);
+    budget.startPrescan(&reader);
+    budget.setExpansionLimit(entityExpansionLimit);
+    reader.installAdvDocHandler(&budget);
     handler.setPrescan(true);
     try {
       xercesc::XMLPScanToken token;
-      if (reader.parseFirst(source, token)) reader.parseReset(token);
+      if (reader.parseFirst(source, token)) {
+        bool more = true;
+        while (more && budget.readsBody() && !budget.settled()) more = reader.parseNext(token);
+        reader.parseReset(token);
+      }
     } catch (...) {
       handler.setPrescan(false);
+      reader.removeAdvDocHandler(&budget);
+      budget.endPrescan();
       throw;
     }
     handler.setPrescan(false);
+    reader.removeAdvDocHandler(&budget);
+    const bool measured = budget.measured();
+    budget.endPrescan();
     const SAX2X3DHandler::Prolog& prolog = handler.getProlog();
-    security->setEntityExpansionLimit(expansionLimitFor(prolog.longestEntity));
-    handler.setDefaultsBudget(expansionBudget);
+    security->setEntityExpansionLimit(measured && !prolog.fatal
+                                          ? entityExpansionLimit
+                                          : expansionLimitFor(budget.longestEntity()));
     return prolog;
   }
 
@@ -202,7 +226,8 @@ public:
   // DOCTYPE without checking it and words some errors otherwise, so it only
   // reads documents whose prolog the full scanner read cleanly, and a document
   // it fails on is read again by the full scanner, whose lines alone reach the
-  // log. Both give the same events for every document that the first reads.
+  // log and standard output (where the process history read is listed). Both
+  // give the same events for every document that the first reads.
   // The file is named as the caller named it in messages.
   bool parse(const std::string& file, const SFString& name, bool validation) {
     auto parser = std::make_unique<Parser>();
@@ -210,6 +235,11 @@ public:
     LocalFileSource source(file);
     try {
       const SAX2X3DHandler::Prolog& prolog = prescan(*parser->reader, source);
+      if (budget.refused()) {
+        cx3d << "XercesLoader::load: the entity references in " << name << " add more than "
+             << expansionBudget << " characters; the file is refused!" << std::endl;
+        return false;
+      }
       const bool grammar = prolog.elementDeclarations > 0;
       if (prolog.clean && prolog.plainDoctype && prolog.declarations == 0) {
         if (parseLean(*parser->reader, source, name)) return true;
@@ -219,6 +249,10 @@ public:
         if (!makeParser(*parser)) return false;
       }
       setValidation(*parser->reader, validation && grammar);
+      if (budget.chargesDefaults()) {
+        budget.startReading();
+        parser->reader->installAdvDocHandler(&budget);
+      }
     } catch (const xercesText::TranscodeError&) {
       cx3d << "XercesLoader::load: unable to transcode a text to UTF-8!" << std::endl;
       return false;
@@ -230,7 +264,8 @@ public:
   }
 
   // The reading by the well-formedness scanner: true when it read the document
-  // through; its log lines reach the log only then.
+  // through; what it writes to the log and to standard output is shown only
+  // then.
   bool parseLean(xercesc::SAX2XMLReader& reader, const xercesc::InputSource& source,
                  const SFString& name) {
     DeferredLog deferred;
@@ -241,6 +276,7 @@ public:
   }
 
   SAX2X3DHandler handler;
+  ExpansionBudget budget;
   bool initialized = false;
   std::unique_ptr<xercesc::SecurityManager> security;
 };

@@ -17,14 +17,20 @@ namespace Vorlan::X3D {
 /// parser validates against the DTD declarations the document itself carries,
 /// if any.
 ///
-/// Expansion is bounded by size: the entity references of a document add at
-/// most expansionBudget characters in all (it may make at most 10,000 entity
-/// expansions, and fewer the longer its longest entity: budget / longest), and
-/// the attribute defaults of its own declarations add at most expansionBudget
-/// characters too (each element takes every default its type declares, counted
-/// with the attribute's name; types whose defaults add up to 64 characters or
-/// fewer count for nothing). A document past either bound is refused. Character
-/// references and the predefined entities are not expansions.
+/// Expansion is bounded by size. The entity references of a document add at
+/// most expansionBudget characters in all: each reference, in content, in an
+/// attribute value or in an attribute default, counts the characters the parser
+/// reads for it (the entity's text and, in turn, the texts of the references
+/// nested in it); entities never referenced count for nothing. At most 10,000
+/// expansions are made (nested ones included). A document that declares
+/// general entities is read a first time to measure its references, each of
+/// them expanding to a short marker then. The attribute defaults of its own
+/// declarations add at most expansionBudget characters too: each element
+/// counts the defaults it takes (name and value of each attribute it does not
+/// give itself); types whose defaults add up to 64 characters or fewer count
+/// for nothing. A document past a bound is refused. Character references and
+/// the predefined entities are not expansions; parameter entities are read as
+/// they are.
 ///
 /// The result is null, with a line on the log, when the file cannot be read,
 /// when the parse fails (fatal XML errors, a truncated file), when the outermost

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <vorlan/core/TypedEntry.h>
+#include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d.h>
 
 #include "support/Capture.h"
@@ -434,44 +437,63 @@ TEST_F(Reader, ExternalEntitiesAndDtdsAreNeverRead) {
   }
 }
 
-TEST_F(Reader, AnEntityExpansionBombIsRefused) {
-  for (bool validation : {false, true}) {
-    LogCapture log;
-    EXPECT_EQ(read(loader_, readerFixture("entity_bomb.x3d"), validation), nullptr);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_THAT(log.lines().front(),
-                ::testing::StartsWith("XercesLoader::fatalError: parser has encountered more "
-                                      "than '10000' entity expansions"));
-  }
+namespace {
+
+// The line that refuses a document whose entity references add too much.
+std::string entitiesRefused(const std::string& file) {
+  return "XercesLoader::load: the entity references in " + file +
+         " add more than 1048576 characters; the file is refused!";
 }
 
-namespace {
+std::string repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A document whose internal subset holds `declarations` and whose Scene holds
+// `body`.
+std::string document(const std::string& declarations, const std::string& body) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n" + declarations + "]>\n<X3D><Scene>" + body +
+         "</Scene></X3D>\n";
+}
+
+std::string entity(const std::string& name, const std::string& text) {
+  return "<!ENTITY " + name + " \"" + text + "\">\n";
+}
 
 // A document declaring one internal entity of `length` characters and using it
 // `uses` times in one attribute value.
 std::string entityDocument(std::size_t length, std::size_t uses) {
-  std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ENTITY e \"";
-  text.append(length, 'x');
-  text += "\">\n]>\n<X3D><Scene><Group DEF=\"";
-  for (std::size_t i = 0; i < uses; ++i) text += "&e;";
-  return text + "\"/></Scene></X3D>\n";
+  return document(entity("e", std::string(length, 'x')),
+                  "<Group DEF=\"" + repeated("&e;", uses) + "\"/>");
 }
 
 // A document whose internal subset gives Group's DEF a default of `length`
-// characters, with `elements` Groups that take it.
-std::string defaultsDocument(std::size_t length, std::size_t elements) {
-  std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ATTLIST Group DEF CDATA \"";
-  text.append(length, 'd');
-  text += "\">\n]>\n<X3D><Scene>";
-  for (std::size_t i = 0; i < elements; ++i) text += "<Group/>";
-  return text + "</Scene></X3D>\n";
+// characters, with `taking` Groups that take it and then `giving` Groups that
+// give their own.
+std::string defaultsDocument(std::size_t length, std::size_t taking, std::size_t giving = 0) {
+  return document("<!ATTLIST Group DEF CDATA \"" + std::string(length, 'd') + "\">\n",
+                  repeated("<Group/>", taking) + repeated("<Group DEF=\"own\"/>", giving));
 }
 
 }  // namespace
 
-// A small file claiming many times its size through one long entity: the
-// number of expansions allowed shrinks with the longest entity, so that all
-// expansions together add at most 1 Mi characters.
+// Each reference is charged with all it expands to when the reader meets it,
+// so a bomb is refused before anything is expanded.
+TEST_F(Reader, AnEntityExpansionBombIsRefused) {
+  for (bool validation : {false, true}) {
+    LogCapture log;
+    EXPECT_EQ(read(loader_, readerFixture("entity_bomb.x3d"), validation), nullptr);
+    EXPECT_THAT(log.lines(), ElementsAre(entitiesRefused(readerFixture("entity_bomb.x3d"))));
+  }
+}
+
+// A small file claiming many times its size through one long entity, used
+// more often in one start tag than the parser allows expansions: the parser's
+// bound ends the first reading inside the tag, and the expansions before it are
+// bounded by the longest entity, so that they add at most 1 Mi characters.
 TEST_F(Reader, AnEntityAmplificationIsRefusedWithinTheExpansionBudget) {
   TempDir dir;
   const std::string file = dir.file("amplified.x3d");
@@ -497,8 +519,9 @@ TEST_F(Reader, EntitiesWithinTheExpansionBudgetLoad) {
       {5, 10000, nullptr},  // short entities: the count bound alone
       {5, 10001, "more than '10000' entity expansions"},
       {1000, 1048, nullptr},  // 1,048,000 characters
-      {1000, 1049, "more than '1048' entity expansions"},
-      {(1u << 20) + 1, 1, nullptr},  // one expansion is always allowed
+      {1000, 1049, "add more than 1048576 characters"},
+      {1u << 20, 1, nullptr},
+      {(1u << 20) + 1, 1, "add more than 1048576 characters"},
   };
   TempDir dir;
   for (const Case& c : cases) {
@@ -520,6 +543,74 @@ TEST_F(Reader, EntitiesWithinTheExpansionBudgetLoad) {
   }
 }
 
+// What a document declares costs nothing until it is referenced; a reference
+// costs the characters the parser reads for it: the entity's text and those of
+// the references nested in it, in content, attribute values and defaults alike.
+TEST_F(Reader, ReferencesAreChargedWithWhatTheyExpandTo) {
+  const std::string big = entity("big", std::string(400000, 'b')) + entity("s", "small");
+  const std::string a = entity("a", std::string(200000, 'x'));
+  // 100 references to 1,000 characters: each use reads 100,300.
+  const std::string nested =
+      entity("x", std::string(1000, 'x')) + entity("y", repeated("&x;", 100));
+  const std::string inMarkup = a + entity("g", "<Group class='&a;'/>");
+  struct Case {
+    const char* what;
+    std::string declarations, body;
+    const char* graph;  // null: refused
+  };
+  const Case cases[] = {
+      {"an unused long entity", big,
+       "<Group DEF='&s;'/><Group DEF='x&s;'/><Transform DEF='&s;y'/>",
+       "Scene(Group#small Group#xsmall Transform#smally)"},
+      {"a long entity used once", big,
+       "<Group>&big;</Group><Group DEF='&s;'/><Group DEF='x&s;'/><Transform DEF='&s;y'/>",
+       "Scene(Group Group#small Group#xsmall Transform#smally)"},
+      {"six uses of 200,000 characters", a + entity("b", "y"),
+       "<Group DEF='" + repeated("&a;", 6) + "'/>", nullptr},
+      {"declared the other way round", entity("b", "y") + a,
+       "<Group DEF='" + repeated("&a;", 6) + "'/>", nullptr},
+      {"five uses in content", a, "<Group>" + repeated("&a;", 5) + "</Group>", "Scene(Group)"},
+      {"six uses in content", a, "<Group>" + repeated("&a;", 6) + "</Group>", nullptr},
+      {"nested references", nested, "<Group>" + repeated("&y;", 10) + "</Group>",
+       "Scene(Group)"},
+      {"nested references past the budget", nested,
+       "<Group>" + repeated("&y;", 11) + "</Group>", nullptr},
+      {"references in the markup of an entity", inMarkup, repeated("&g;", 5),
+       "Scene(Group Group Group Group Group)"},
+      {"references in the markup of an entity past the budget", inMarkup, repeated("&g;", 6),
+       nullptr},
+      {"references in a default no element takes",
+       a + "<!ATTLIST Group class CDATA \"" + repeated("&a;", 5) + "\">\n",
+       "<Group DEF='g' class='own'/>", "Scene(Group#g)"},
+      {"references in a default past the budget",
+       a + "<!ATTLIST Group class CDATA \"" + repeated("&a;", 6) + "\">\n",
+       "<Group DEF='g' class='own'/>", nullptr},
+      {"a default with a short entity",
+       entity("n", "named") + "<!ATTLIST Group DEF CDATA \"&n;!\">\n",
+       "<Group/><Group DEF='own'/>", "Scene(Group#named! Group#own)"},
+  };
+  TempDir dir;
+  const std::string file = dir.file("references.x3d");
+  for (const Case& c : cases) {
+    writeFile(file, document(c.declarations, c.body));
+    for (bool validation : {false, true}) {
+      LogCapture log;
+      X3D::Scene* scene = read(loader_, file, validation);
+      if (!c.graph) {
+        EXPECT_EQ(scene, nullptr) << c.what;
+        EXPECT_THAT(log.lines(), ElementsAre(entitiesRefused(file))) << c.what;
+        continue;
+      }
+      ASSERT_NE(scene, nullptr) << c.what;
+      EXPECT_EQ(describe(scene), c.graph) << c.what;
+      if (!validation) {
+        EXPECT_THAT(log.lines(), IsEmpty()) << c.what;
+      }
+      releaseGraph(scene);
+    }
+  }
+}
+
 TEST_F(Reader, ShortInternalEntitiesKeepTheirText) {
   TempDir dir;
   writeFile(dir.file("short.x3d"),
@@ -534,38 +625,45 @@ TEST_F(Reader, ShortInternalEntitiesKeepTheirText) {
   releaseGraph(scene);
 }
 
-// Defaults from the document's own declarations add text to every element of
-// their type: types whose defaults (names and values) exceed 64 characters
-// count against a budget of 1 Mi characters, given in the file or not.
+// Defaults from the document's own declarations add text to the elements that
+// do not give the attribute themselves: types whose defaults (names and values)
+// exceed 64 characters count against a budget of 1 Mi characters.
 TEST_F(Reader, AttributeDefaultsCountAgainstTheExpansionBudget) {
   struct Case {
-    std::size_t length, elements;
+    std::size_t length, taking, giving;
     bool loads;
   };
   const Case cases[] = {
-      {61, 20000, true},  // "DEF" and 61 characters: free
-      {1000, 1045, true},  // 1045 x 1003 = 1,048,135 characters
-      {1000, 1046, false},
-      {50000, 20000, false},  // a file of 210 KB that would keep 1 GB of names
+      {61, 20000, 0, true},  // "DEF" and 61 characters: free
+      {1000, 1045, 0, true},  // 1045 x 1003 = 1,048,135 characters
+      {1000, 1046, 0, false},
+      {1000, 1045, 5000, true},  // elements that give DEF take nothing
+      {68, 0, 15000, true},  // 15,000 x 71 characters declared, none taken
+      {50000, 20000, 0, false},  // a file of 210 KB that would keep 1 GB of names
   };
   TempDir dir;
   const std::string file = dir.file("defaults.x3d");
   const std::string refusal = "XercesLoader::load: the attribute defaults declared in " + file +
                               " add more than 1048576 characters; the file is refused!";
   for (const Case& c : cases) {
-    writeFile(file, defaultsDocument(c.length, c.elements));
+    writeFile(file, defaultsDocument(c.length, c.taking, c.giving));
     LogCapture log;
     X3D::Scene* scene = read(loader_, file);
     if (!c.loads) {
-      EXPECT_EQ(scene, nullptr) << c.length << " x " << c.elements;
+      EXPECT_EQ(scene, nullptr) << c.length << " x " << c.taking;
       EXPECT_THAT(log.lines(), ElementsAre(refusal));
       continue;
     }
-    ASSERT_NE(scene, nullptr) << c.length << " x " << c.elements;
+    ASSERT_NE(scene, nullptr) << c.length << " x " << c.taking << " + " << c.giving;
     EXPECT_THAT(log.lines(), IsEmpty());
     const X3DAbstractNodeList children = scene->getChildList();
-    ASSERT_EQ(children.size(), c.elements);
-    EXPECT_EQ(children.back()->getName(), std::string(c.length, 'd'));
+    ASSERT_EQ(children.size(), c.taking + c.giving);
+    if (c.taking > 0) {
+      EXPECT_EQ(children.front()->getName(), std::string(c.length, 'd'));
+    }
+    if (c.giving > 0) {
+      EXPECT_EQ(children.back()->getName(), "own");
+    }
     releaseGraph(scene);
   }
   // Many empty defaults count by their names: each Group would carry 10,000
@@ -610,6 +708,70 @@ TEST_F(Reader, AFailedDocumentLogsTheLinesOfOneReading) {
   X3D::Scene* scene = read(loader_, readerFixture("skip_unknown.x3d"));
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(log.lines().empty());
+  releaseGraph(scene);
+}
+
+namespace {
+
+const char* const historyMeta =
+    "<head><meta content='X3D::CoordMerger' date='03-05-2021 14:07:09'/></head>";
+const std::vector<std::string> historyLines = {"loading time", "mon = 03",  "day = 05",
+                                               "year = 2021",  "hour = 14", "min = 07",
+                                               "sec = 09"};
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// Points the log at standard output (as captured) for its lifetime.
+class LogOnStandardOutput {
+public:
+  LogOnStandardOutput() : saved_(cx3d.std::ios::rdbuf(std::cout.rdbuf())) {}
+  LogOnStandardOutput(const LogOnStandardOutput&) = delete;
+  LogOnStandardOutput& operator=(const LogOnStandardOutput&) = delete;
+  ~LogOnStandardOutput() { cx3d.std::ios::rdbuf(saved_); }
+
+private:
+  std::streambuf* saved_;
+};
+
+}  // namespace
+
+// Standard output is shown to the user as the log is: what the leaner scanner's
+// failed reading printed there (the process history it read) is not printed
+// again by the second reading, and where the log writes to standard output
+// too, the lines keep their order.
+TEST_F(Reader, AFailedDocumentPrintsTheHistoryOfOneReading) {
+  TempDir dir;
+  const std::string failed = dir.file("failed.x3d");
+  writeFile(failed, std::string("<X3D>") + historyMeta +
+                        "<Scene><Unknown/><Group DEF='a<b'c/></Scene></X3D>");
+  const std::vector<std::string> failure = {
+      "warning: Unknown node not implemented!",
+      "XercesLoader::fatalError: whitespace expected at line: 1"};
+  {
+    StdoutCapture out;
+    LogCapture log;
+    EXPECT_EQ(read(loader_, failed), nullptr);
+    EXPECT_EQ(out.lines(), historyLines);
+    EXPECT_EQ(log.lines(), failure);
+  }
+  {
+    StdoutCapture out;
+    LogOnStandardOutput logged;
+    EXPECT_EQ(read(loader_, failed), nullptr);
+    EXPECT_EQ(out.lines(), joined(historyLines, failure));
+  }
+  // A reading that succeeds shows its lines once, in the order written.
+  const std::string loads = dir.file("loads.x3d");
+  writeFile(loads, std::string("<X3D>") + historyMeta + "<Unknown/><Scene/></X3D>");
+  StdoutCapture out;
+  LogOnStandardOutput logged;
+  X3D::Scene* scene = read(loader_, loads);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(out.lines(), joined(historyLines, {"warning: Unknown node not implemented!"}));
   releaseGraph(scene);
 }
 

@@ -7,9 +7,11 @@
 
 namespace Vorlan::X3D {
 
-/// Holds back what is written to the log stream cx3d while it lives: commit()
-/// passes the lines on, in order; otherwise they are dropped. The stream's
-/// buffer and state are the same afterwards as before.
+/// Holds back what is written to the log stream cx3d and to standard output
+/// while it lives: commit() passes it on, in order; otherwise it is dropped.
+/// When both streams write to one buffer, one held buffer keeps their lines in
+/// the order they were written. The streams' buffers and states are the same
+/// afterwards as before.
 class DeferredLog {
 public:
   DeferredLog();
@@ -17,15 +19,19 @@ public:
   DeferredLog& operator=(const DeferredLog&) = delete;
   ~DeferredLog();
 
-  /// Writes what was held back to the log and stops holding back.
+  /// Writes what was held back and stops holding back.
   void commit();
 
 private:
   void restore();
 
-  std::stringbuf held_;
-  std::streambuf* saved_;
-  std::ios::iostate state_;
+  std::stringbuf heldLog_;
+  std::stringbuf heldOut_;
+  std::streambuf* savedLog_;
+  std::streambuf* savedOut_;
+  std::ios::iostate logState_;
+  std::ios::iostate outState_;
+  bool shared_;  // cx3d writes to standard output's buffer
   bool active_ = true;
 };
 

@@ -10,6 +10,7 @@
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Creator.h>
+#include <vorlan/x3d/processors/internal/ExpansionBudget.h>
 #include <vorlan/x3d/processors/internal/XercesFileElement.h>
 #include <vorlan/x3d/processors/internal/XercesText.h>
 
@@ -50,14 +51,10 @@ void SAX2X3DHandler::reset() {
   dtdSystemId_.clear();
   fatal_ = false;
   errorsLogged_ = 0;
-  defaultsCharged_ = 0;
 }
 
 void SAX2X3DHandler::setPrescan(bool prescan) {
-  if (prescan && !prescan_) {
-    prolog_ = Prolog();
-    defaults_.clear();
-  }
+  if (prescan && !prescan_) prolog_ = Prolog();
   prescan_ = prescan;
   inDtd_ = false;
 }
@@ -107,17 +104,9 @@ X3DNode* SAX2X3DHandler::currentParent() const {
   return top.parentFrame >= 0 ? frames_[static_cast<std::size_t>(top.parentFrame)].node : nullptr;
 }
 
-void SAX2X3DHandler::chargeDefaults(const XMLCh* qName) {
-  const int found = defaults_.find(toUtf8Lenient(qName));
-  if (found < 0 || defaults_.value(found) <= freeDefaults) return;
-  defaultsCharged_ += defaults_.value(found);
-  if (defaultsCharged_ > defaultsBudget_) throw ExpansionRefused();
-}
-
 void SAX2X3DHandler::startElement(const XMLCh*, const XMLCh*, const XMLCh* qName,
                                   const xercesc::Attributes& attributes) {
   if (prescan_) return;
-  if (defaults_.size() > 0) chargeDefaults(qName);
   if (skipDepth_ > 0) {
     if (skipDepth_ == 1 && skippingUseChildren_) {
       cx3d << "warning: XercesLoader::startElement: the children of a USE element are skipped ("
@@ -296,6 +285,7 @@ void SAX2X3DHandler::error(const xercesc::SAXParseException& exception) {
 void SAX2X3DHandler::fatalError(const xercesc::SAXParseException& exception) {
   if (prescan_) {
     prolog_.clean = false;
+    prolog_.fatal = true;
     return;
   }
   fatal_ = true;
@@ -315,13 +305,6 @@ bool holdsCloseAngle(const XMLCh* text) {
   return false;
 }
 
-std::size_t lengthOf(const XMLCh* text) {
-  std::size_t n = 0;
-  if (text)
-    while (text[n]) ++n;
-  return n;
-}
-
 }  // namespace
 
 void SAX2X3DHandler::startDTD(const XMLCh*, const XMLCh* publicId, const XMLCh* systemId) {
@@ -331,7 +314,10 @@ void SAX2X3DHandler::startDTD(const XMLCh*, const XMLCh* publicId, const XMLCh* 
   if (holdsCloseAngle(publicId) || holdsCloseAngle(systemId)) prolog_.plainDoctype = false;
 }
 
-void SAX2X3DHandler::endDTD() { inDtd_ = false; }
+void SAX2X3DHandler::endDTD() {
+  if (prescan_ && budget_) budget_->endDeclarations();
+  inDtd_ = false;
+}
 
 // Comments, processing instructions and parameter entities inside the DOCTYPE
 // make its internal subset non-empty.
@@ -357,18 +343,19 @@ void SAX2X3DHandler::attributeDecl(const XMLCh* eName, const XMLCh* aName, const
                                    const XMLCh*, const XMLCh* value) {
   if (!prescan_) return;
   ++prolog_.declarations;
-  if (eName && aName && value)
-    defaults_.value(defaults_.insert(toUtf8Lenient(eName))) += lengthOf(aName) + lengthOf(value);
+  if (budget_) budget_->declareDefault(eName, aName, value);
 }
 
-void SAX2X3DHandler::internalEntityDecl(const XMLCh*, const XMLCh* value) {
+void SAX2X3DHandler::internalEntityDecl(const XMLCh* name, const XMLCh* value) {
   if (!prescan_) return;
   ++prolog_.declarations;
-  prolog_.longestEntity = std::max(prolog_.longestEntity, lengthOf(value));
+  if (budget_) budget_->declareEntity(name, value);
 }
 
-void SAX2X3DHandler::externalEntityDecl(const XMLCh*, const XMLCh*, const XMLCh*) {
-  if (prescan_) ++prolog_.declarations;
+void SAX2X3DHandler::externalEntityDecl(const XMLCh* name, const XMLCh*, const XMLCh*) {
+  if (!prescan_) return;
+  ++prolog_.declarations;
+  if (budget_) budget_->declareExternalEntity(name);
 }
 
 void SAX2X3DHandler::notationDecl(const XMLCh*, const XMLCh*, const XMLCh*) {

@@ -2,7 +2,6 @@
 #define VORLAN_X3D_PROCESSORS_INTERNAL_SAX2X3DHANDLER_H
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,14 +18,8 @@ class X3DAbstractNode;
 namespace Vorlan::X3D {
 
 class Creator;
+class ExpansionBudget;
 class X3DNode;
-
-/// The attribute defaults of a document's own declarations added more text than
-/// the expansion budget allows (thrown out of the parse).
-class ExpansionRefused : public std::runtime_error {
-public:
-  ExpansionRefused() : std::runtime_error("attribute defaults past the expansion budget") {}
-};
 
 /// Builds an X3D scene graph from the parser's events, one node per element,
 /// with the factory's nodes. Also the parser's entity resolver, which refuses
@@ -46,26 +39,22 @@ public:
   /// What the prescan of a document's prolog found.
   struct Prolog {
     bool clean = true;           // read without any error or warning
+    bool fatal = false;          // ended by a fatal error
     bool plainDoctype = true;    // no DOCTYPE, or one whose identifiers hold no '>'
                                  // and whose internal subset is empty
     int declarations = 0;        // markup declarations in the internal subset
     int elementDeclarations = 0;
-    std::size_t longestEntity = 0;  // characters of the longest internal entity
   };
 
   /// Forgets everything of an earlier document (nodes still held are released).
   void reset();
-  /// Prescan mode: the prolog is recorded (getProlog), nothing is built or
-  /// logged. Starting it forgets the prolog of an earlier document.
+  /// Prescan mode: the prolog is recorded (getProlog) and the declarations
+  /// are passed to the budget, if one is set; nothing is built or logged.
+  /// Starting it forgets the prolog of an earlier document.
   void setPrescan(bool prescan);
   const Prolog& getProlog() const { return prolog_; }
-  /// Characters that the attribute defaults of the document's own declarations
-  /// may add to its elements; past it, the parse ends with ExpansionRefused.
-  /// Every element of a type takes all the defaults its type declares (given in
-  /// the file or not), each counting its name and its value; types whose
-  /// defaults add up to `freeDefaults` characters at most add nothing.
-  static constexpr std::size_t freeDefaults = 64;
-  void setDefaultsBudget(std::size_t characters) { defaultsBudget_ = characters; }
+  /// The budget that learns the declarations in prescan mode (not owned).
+  void setBudget(ExpansionBudget* budget) { budget_ = budget; }
 
   /// The node of the outermost element that became a node (null for none).
   X3DAbstractNode* getRoot() const { return root_; }
@@ -119,7 +108,6 @@ private:
     int def;          // the DEF entry the element made, or -1
   };
 
-  void chargeDefaults(const XMLCh* qName);
   void startNode(const SFString& name, const xercesc::Attributes& attributes);
   void readMeta(const xercesc::Attributes& attributes);
   X3DNode* currentParent() const;
@@ -134,10 +122,7 @@ private:
   bool prescan_ = false;
   Prolog prolog_;
   bool inDtd_ = false;
-  // The characters of the declared defaults of each element type.
-  NameTable<std::size_t> defaults_;
-  std::size_t defaultsBudget_ = 0;
-  std::size_t defaultsCharged_ = 0;
+  ExpansionBudget* budget_ = nullptr;
 
   std::vector<Frame> frames_;
   int nodeDepth_ = 0;  // node frames open
