@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <streambuf>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -217,13 +217,6 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Arg(1000)->Arg(2048)->Unit(benchmark::kMillisecond);
 
-// Swallows the log lines of the refusals.
-class NullBuffer : public std::streambuf {
-protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 /// How many MB one read of the file raises the peak resident memory of a child
 /// process by.
 double peakGrowthMB(const std::string& file) {
@@ -253,8 +246,8 @@ void BM_RefuseHostile(benchmark::State& state) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   std::fwrite(shape.bytes.data(), 1, shape.bytes.size(), out);
   std::fclose(out);
-  NullBuffer sink;
-  std::streambuf* log = Vorlan::cx3d.std::ios::rdbuf(&sink);
+  std::ofstream sink("/dev/null");  // the log lines of the refusals
+  std::streambuf* log = Vorlan::cx3d.std::ios::rdbuf(sink.rdbuf());
   // libjpeg's messages go to standard error: to /dev/null meanwhile.
   const int errors = dup(2), null = open("/dev/null", O_WRONLY);
   dup2(null, 2);

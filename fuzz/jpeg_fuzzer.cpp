@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <streambuf>
+#include <fstream>
 #include <string>
 
 #include <GL/gl.h>
@@ -20,20 +20,15 @@
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/gl/Image.h>
 
+#include "FuzzInput.h"
+
 namespace {
 
 using Vorlan::Image;
 
-// Swallows what the library writes (the log would grow without end).
-class NullBuffer : public std::streambuf {
-protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 struct Setup {
-  Setup() {
-    Vorlan::cx3d.std::ios::rdbuf(&sink);
+  Setup() : sink("/dev/null") {
+    Vorlan::cx3d.std::ios::rdbuf(sink.rdbuf());  // the log would grow without end
     char name[] = "/tmp/vorlan-jpeg-fuzz-XXXXXX";
     if (!mkdtemp(name)) std::abort();
     directory = name;
@@ -44,7 +39,7 @@ struct Setup {
     for (const std::string* file : {&input, &saved}) std::remove(file->c_str());
     rmdir(directory.c_str());
   }
-  NullBuffer sink;
+  std::ofstream sink;
   std::string directory, input, saved;
 };
 
@@ -80,10 +75,7 @@ void checkLoaded(const Image& image) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Setup& s = setup();
-  FILE* file = std::fopen(s.input.c_str(), "wb");
-  if (!file) std::abort();
-  if (size && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
+  vorlan_fuzz::writeInput(s.input, data, size);
 
   Image image(s.input.c_str());
   if (!image.isLoaded()) {

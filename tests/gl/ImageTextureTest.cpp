@@ -149,6 +149,26 @@ void drawTexturedQuad(float s = 1, float t = 1) {
   glEnd();
 }
 
+// A shape whose appearance holds the texture, linked as the builder links them.
+struct TexturedShape {
+  GL::Shape shape;
+  GL::Appearance appearance;
+  GL::X3DGeometryNode geometry;
+  explicit TexturedShape(GL::X3DTextureNode* texture) {
+    shape.setAppearance(&appearance);
+    shape.setGeometry(&geometry);
+    appearance.setTexture(texture);
+  }
+};
+
+// Texturing off and the texture matrix the identity again.
+void stopTexturing() {
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glDisable(GL_TEXTURE_2D);
+}
+
 // ------------------------------------------------------- without a context
 
 TEST_F(ImageTextureFiles, FailuresAreLoggedAndLeaveTheNodeWithoutATextureObject) {
@@ -202,14 +222,9 @@ TEST_F(ImageTextureFiles, AQuadrantImageOfOddSizeShowsEachQuadrantInItsPlace) {
   GLContext context(64, 64);
   VORLAN_REQUIRE_GL_CONTEXT(context);
   ASSERT_TRUE(writeJpeg("quad.jpg", 37, 23));
-  // The texture reaches the shape as the builder links them.
-  GL::Shape shape;
-  GL::Appearance appearance;
-  GL::X3DGeometryNode geometry;
   Texture texture("quad.jpg");
-  shape.setAppearance(&appearance);
-  shape.setGeometry(&geometry);
-  appearance.setTexture(&texture.gl);
+  TexturedShape textured(&texture.gl);
+  const GL::Shape& shape = textured.shape;
   EXPECT_FALSE(shape.hasLoadedTexture());
   LogCapture log;
   texture.gl.update();
@@ -237,10 +252,7 @@ TEST_F(ImageTextureFiles, AQuadrantImageOfOddSizeShowsEachQuadrantInItsPlace) {
         << "at (" << p.x << ", " << p.y << "): " << describe(have);
   }
   EXPECT_EQ(countNear(context, 0, 0, 0, 24), 0) << "none of the zero padding shows";
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glDisable(GL_TEXTURE_2D);
+  stopTexturing();
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -321,14 +333,9 @@ TEST_F(ImageTextureFiles, ARepeatingSideRepeatsThePictureItselfAClampedSideKeeps
     EXPECT_EQ(zeros > 0, c.padding) << zeros << " zero texels";
 
     if (c.width < 8 || c.height < 8) continue;  // quadrants too small to keep their colours in a JPEG file
-    GL::Shape shape;
-    GL::Appearance appearance;
-    GL::X3DGeometryNode geometry;
-    shape.setAppearance(&appearance);
-    shape.setGeometry(&geometry);
-    appearance.setTexture(&texture.gl);
+    TexturedShape textured(&texture.gl);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    applyTexturing(shape);
+    applyTexturing(textured.shape);
     drawTexturedQuad(2, 2);
     // Quadrant centres at coordinates 0.25 and 0.75 (pixels 8 and 24), and 1.25
     // and 1.75 (pixels 40 and 56): the second copy where the side repeats.
@@ -343,10 +350,7 @@ TEST_F(ImageTextureFiles, ARepeatingSideRepeatsThePictureItselfAClampedSideKeeps
       EXPECT_EQ(countNear(context, 0, 0, 0, 24), 0) << "no padding shows";
     }
   }
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glDisable(GL_TEXTURE_2D);
+  stopTexturing();
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -362,20 +366,12 @@ TEST_F(ImageTextureFiles, ARepeatingPictureOfOddSizeShowsNoBands) {
   ASSERT_TRUE(red.saveAs("red.jpg", 0.95f));
   Texture texture("red.jpg");
   texture.gl.update();
-  GL::Shape shape;
-  GL::Appearance appearance;
-  GL::X3DGeometryNode geometry;
-  shape.setAppearance(&appearance);
-  shape.setGeometry(&geometry);
-  appearance.setTexture(&texture.gl);
+  TexturedShape textured(&texture.gl);
   setUnlitCamera(context);
-  applyTexturing(shape);
+  applyTexturing(textured.shape);
   drawTexturedQuad(2, 2);
   EXPECT_EQ(countNear(context, 255, 0, 0, 24), 64 * 64);
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glDisable(GL_TEXTURE_2D);
+  stopTexturing();
 }
 
 TEST_F(ImageTextureFiles, TexelsOfAnyWidthUploadRightAndThePixelStoreStateIsTheCallers) {
