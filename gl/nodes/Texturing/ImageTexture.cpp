@@ -28,15 +28,29 @@ bool resample(const Image& source, unsigned short width, unsigned short height, 
   const std::size_t pixel = static_cast<std::size_t>(Image::computePixelSize(source.getGLFormat(), source.getGLType()));
   const std::size_t sourceRow = source.getWidth() * pixel;
   const std::size_t targetRow = width * pixel;
-  std::vector<std::size_t> columns(width);  // byte offsets into a source row
-  for (std::size_t x = 0; x < width; ++x) columns[x] = (2 * x + 1) * source.getWidth() / (2u * width) * pixel;
-  for (std::size_t y = 0; y < height; ++y) {
-    const unsigned char* from = source.getData() + (2 * y + 1) * source.getHeight() / (2u * height) * sourceRow;
-    unsigned char* to = target.getData() + y * targetRow;
-    if (width == source.getWidth())
-      std::memcpy(to, from, targetRow);
+  // A row as runs of neighbouring source pixels: {target byte, source byte, bytes}.
+  struct Run {
+    std::size_t to, from, bytes;
+  };
+  std::vector<Run> runs;
+  for (std::size_t x = 0; x < width; ++x) {
+    const std::size_t column = (2 * x + 1) * source.getWidth() / (2u * width);
+    if (!runs.empty() && runs.back().from + runs.back().bytes == column * pixel)
+      runs.back().bytes += pixel;
     else
-      for (std::size_t x = 0; x < width; ++x) std::memcpy(to + x * pixel, from + columns[x], pixel);
+      runs.push_back({x * pixel, column * pixel, pixel});
+  }
+  std::size_t previous = source.getHeight();  // none yet
+  for (std::size_t y = 0; y < height; ++y) {
+    const std::size_t row = (2 * y + 1) * source.getHeight() / (2u * height);
+    unsigned char* to = target.getData() + y * targetRow;
+    if (row == previous) {
+      std::memcpy(to, to - targetRow, targetRow);  // the same row again
+      continue;
+    }
+    const unsigned char* from = source.getData() + row * sourceRow;
+    for (const Run& run : runs) std::memcpy(to + run.to, from + run.from, run.bytes);
+    previous = row;
   }
   return true;
 }
