@@ -21,8 +21,8 @@
 //   is complete) fails the read, whatever follows.
 // A read therefore holds the image it returns, libjpeg's buffer (none for a
 // baseline file, about as much as the image for a progressive file with
-// subsampled colour, up to twice that at full colour resolution) and a fixed
-// working set. Only regular files are read.
+// subsampled colour, twice that at full colour resolution, a CMYK file's four
+// channels twice over) and a fixed working set. Only regular files are read.
 
 namespace Vorlan {
 
