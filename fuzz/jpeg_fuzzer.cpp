@@ -48,10 +48,13 @@ Setup& setup() {
   return *instance;
 }
 
-[[noreturn]] void broken(const char* what, const Image& image) {
-  std::fprintf(stderr, "JPEG fuzzer: %s (image %u x %u, format 0x%04X, type 0x%04X)\n", what, image.getWidth(),
-               image.getHeight(), image.getGLFormat(), image.getGLType());
+[[noreturn]] void broken(const char* what, unsigned int width, unsigned int height, unsigned int format) {
+  std::fprintf(stderr, "JPEG fuzzer: %s (image %u x %u, format 0x%04X)\n", what, width, height, format);
   std::abort();
+}
+
+[[noreturn]] void broken(const char* what, const Image& image) {
+  broken(what, image.getWidth(), image.getHeight(), image.getGLFormat());
 }
 
 bool isPowerOfTwo(unsigned int n) { return n != 0 && (n & (n - 1)) == 0; }
@@ -99,10 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (image.saveAs(s.saved.c_str(), 0.75f) != writable)
     broken(writable ? "saving failed" : "saving did not refuse", image);
   if (!writable) return 0;
+  const unsigned int savedWidth = image.getWidth(), savedHeight = image.getHeight();
+  image.release();  // one picture at a time: an arithmetic-coded input may claim 16384 x 16384 pixels
   Image again(s.saved.c_str());
-  if (!again.isLoaded()) broken("the saved file does not load", image);
-  if (again.getWidth() != image.getWidth() || again.getHeight() != image.getHeight() ||
-      again.getGLFormat() != format)
+  if (!again.isLoaded()) broken("the saved file does not load", savedWidth, savedHeight, format);
+  if (again.getWidth() != savedWidth || again.getHeight() != savedHeight || again.getGLFormat() != format)
     broken("the saved file loads at another size or format", again);
   return 0;
 }
