@@ -1,5 +1,6 @@
-// The GL image texture's update: read the JPEG file, enlarge to power-of-two
-// sizes, make the texture object and upload the pixels, in the offscreen
+// The GL image texture's update: read the JPEG file, bring it to power-of-two
+// sizes (repeating both ways, as X3D's default: the picture resampled), make the
+// texture object and upload the pixels, in the offscreen
 // context of the tests (Mesa's software rasteriser), at 1000 x 1000 (enlarged
 // to 1024 x 1024) and 2048 x 2048. For reference the same read and enlarging
 // without OpenGL, and the upload alone. Counter: Mpixel/s of the picture.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Writes the reader fuzzer's generated seeds into a folder: files of entity and
-# attribute-default expansion too large to keep in the repository.
+# attribute-default expansion too large to keep in the repository. Given a second
+# folder and the JPEG seed maker (built with the JPEG fuzzer), writes the JPEG
+# fuzzer's seeds there too.
 #   entities.x3d      one internal entity of 50,000 characters used 20,000 times
 #                     in one attribute value (110 KB that would expand to 1 GB)
 #   defaults.x3d      a 50,000-character default for Group's DEF taken by 20,000
@@ -13,7 +15,7 @@
 #   given.x3d         15,000 Transforms giving their own translation under a
 #                     71-character default (loads)
 set -euo pipefail
-out=${1:?usage: make-seeds.sh FOLDER}
+out=${1:?usage: make-seeds.sh FOLDER [JPEG-FOLDER JPEG-SEED-MAKER]}
 mkdir -p "$out"
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 times() { local i; for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done; }
@@ -51,3 +53,13 @@ times() { local i; for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done; }
   for ((i = 0; i < 15000; i++)); do printf '<Transform translation="%d 0 0"/>' "$i"; done
   printf '</Scene></X3D>\n'
 } > "$out/given.x3d"
+
+# --- JPEG seeds ----------------------------------------------------------------
+# Small files made with libjpeg (baseline, progressive, grey, CMYK, arithmetic-
+# coded, with restart markers, truncated) and the hostile shapes: a few hundred
+# bytes claiming 16384 x 16384 pixels (baseline, progressive, CMYK whose scan
+# stops early), a scan stopping early before the end marker, 10,000 scans.
+if [ $# -ge 3 ]; then
+  mkdir -p "$2"
+  "$3" "$2"
+fi

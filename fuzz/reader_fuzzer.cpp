@@ -19,6 +19,8 @@
 
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/core/X3DOfstream.h>
+
+#include "FuzzInput.h"
 #include <vorlan/x3d.h>
 
 namespace {
@@ -88,10 +90,7 @@ void checkRoundTrip(Setup& s, Vorlan::X3D::Scene* scene) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Setup& s = setup();
-  FILE* file = std::fopen(s.input.c_str(), "wb");
-  if (!file) std::abort();
-  if (size && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
+  vorlan_fuzz::writeInput(s.input, data, size);
   Vorlan::X3D::Scene* scene = s.loader.load(s.input.c_str(), size % 2 == 1);
   if (scene) {
     checkRoundTrip(s, scene);

@@ -146,13 +146,6 @@ void logNoMemory(unsigned short width, unsigned short height, const char* who) {
   cx3d << who << ": not enough memory for " << width << " x " << height << " pixels!" << std::endl;
 }
 
-/// The smallest power of two not below n (n from 1 to Image::maxSize).
-unsigned short powerOfTwo(unsigned short n) {
-  unsigned int p = 1;
-  while (p < n) p <<= 1;
-  return static_cast<unsigned short>(p);
-}
-
 void setIdentity(float (&matrix)[16]) {
   for (int i = 0; i < 16; ++i) matrix[i] = (i % 5 == 0) ? 1.0f : 0.0f;
 }
@@ -171,6 +164,12 @@ Image::~Image() { release(); }
 
 int Image::computePixelSize(unsigned int format, unsigned int type) {
   return channelsOf(format) * bytesOf(type);
+}
+
+unsigned short Image::powerOfTwo(unsigned short n) {
+  unsigned int p = 1;
+  while (p < n) p <<= 1;
+  return static_cast<unsigned short>(p);
 }
 
 bool Image::allocate(unsigned short width, unsigned short height, unsigned int format,

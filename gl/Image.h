@@ -39,6 +39,10 @@ public:
   /// 0 when either is not one of the supported values.
   static int computePixelSize(unsigned int format, unsigned int type);
 
+  /// The smallest power of two not below n (1 for 0; n up to maxSize): the side
+  /// that resizeGL enlarges a side of n pixels to.
+  static unsigned short powerOfTwo(unsigned short n);
+
   /// Replaces the pixels by an uninitialised buffer of the given size and layout.
   /// False (with a log line, the image then empty) for a width or height of 0 or
   /// above maxSize, an unsupported format or type, or too little memory.

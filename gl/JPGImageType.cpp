@@ -1,12 +1,14 @@
 #include <vorlan/gl/JPGImageType.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <ostream>
 
 #include <GL/gl.h>
+#include <sys/stat.h>
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
@@ -31,7 +33,7 @@ struct ErrorManager {
   jpeg_error_mgr base;  // first: libjpeg only knows this part
   std::jmp_buf recovery;
   void (*standardEmit)(j_common_ptr, int);
-  bool endedEarly;  // the file ended before libjpeg had the data it wanted
+  bool scansMustBeWhole;  // while true, data running out before a scan ends is an error
 };
 
 void errorExit(j_common_ptr info) {
@@ -39,11 +41,16 @@ void errorExit(j_common_ptr info) {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->recovery, 1);
 }
 
-// Messages go out as libjpeg's own manager emits them; the premature end of the
-// file is remembered on the way.
+// Messages go out as libjpeg's own manager emits them. libjpeg only warns when
+// the file ends early (JWRN_JPEG_EOF) or a scan's data stops at a marker
+// before the scan is complete (JWRN_HIT_MARKER), and goes on with zeros in
+// place of the missing data; while scans must be whole, both end the call
+// as errors do.
 void emitMessage(j_common_ptr info, int level) {
   ErrorManager* errors = reinterpret_cast<ErrorManager*>(info->err);
-  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errors->endedEarly = true;
+  const int code = info->err->msg_code;
+  if (level < 0 && errors->scansMustBeWhole && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
+    errorExit(info);
   errors->standardEmit(info, level);
 }
 
@@ -52,19 +59,73 @@ jpeg_error_mgr* initErrors(ErrorManager& errors) {
   errors.standardEmit = errors.base.emit_message;
   errors.base.error_exit = errorExit;
   errors.base.emit_message = emitMessage;
-  errors.endedEarly = false;
+  errors.scansMustBeWhole = false;
   return &errors.base;
 }
 
 // --- Reading -------------------------------------------------------------------
 
+// Counts the scans as libjpeg starts them and ends the read past the limit.
+struct ScanCounter {
+  jpeg_progress_mgr base;  // first: libjpeg only knows this part
+  bool exceeded;
+};
+
 struct DecodeJob {
   jpeg_decompress_struct info;
   ErrorManager errors;
+  ScanCounter scans;
   std::FILE* file;
+  std::uint64_t fileSize;
   const char* fileName;
   Image* image;
 };
+
+void countScans(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number <= JPGImageType::maxScans) return;
+  reinterpret_cast<ScanCounter*>(info->progress)->exceeded = true;
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->recovery, 1);
+}
+
+/// The 8x8 blocks that the frame's components cover.
+std::uint64_t blocksOf(const jpeg_decompress_struct& info) {
+  std::uint64_t blocks = 0;
+  for (int c = 0; c < info.num_components; ++c)
+    blocks += static_cast<std::uint64_t>(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+  return blocks;
+}
+
+/// What libjpeg's whole-image buffer of a progressive or multi-scan file takes:
+/// one 128-byte block of coefficients per block of each component, rounded
+/// up to whole groups of the component's sampling factors.
+std::uint64_t coefficientBytes(const jpeg_decompress_struct& info) {
+  auto roundUp = [](std::uint64_t n, std::uint64_t m) { return (n + m - 1) / m * m; };
+  std::uint64_t bytes = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& component = info.comp_info[c];
+    bytes += roundUp(component.width_in_blocks, static_cast<std::uint64_t>(component.h_samp_factor)) *
+             roundUp(component.height_in_blocks, static_cast<std::uint64_t>(component.v_samp_factor)) *
+             sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
+/// False, with a log line, for a Huffman-coded file whose bytes after the
+/// headers read so far cannot hold its blocks, at least one bit each.
+bool holdsItsBlocks(DecodeJob& job) {
+  const jpeg_decompress_struct& info = job.info;
+  if (info.arith_code) return true;  // no length says anything there
+  const long position = std::ftell(job.file);
+  const std::uint64_t read = position < 0 ? 0 : static_cast<std::uint64_t>(position) - info.src->bytes_in_buffer;
+  const std::uint64_t left = job.fileSize > read ? job.fileSize - read : 0;
+  const std::uint64_t blocks = blocksOf(info);
+  if (left * 8 >= blocks) return true;
+  cx3d << "JPGImageType::load: " << job.fileName << " is too short for its " << info.image_width << " x "
+       << info.image_height << " pixels: " << left << " bytes of image data for " << blocks << " blocks!"
+       << std::endl;
+  return false;
+}
 
 // One CMYK scanline as libjpeg delivers it into RGB. Files with an Adobe marker
 // hold inverted values (0 is full ink), as Adobe's applications write them;
@@ -91,12 +152,18 @@ bool decodeSteps(DecodeJob& job) {
          << " in " << job.fileName << " (1 to " << Image::maxSize << " pixels each way)!" << std::endl;
     return false;
   }
+  if (!holdsItsBlocks(job)) return false;
+  // libjpeg's memory manager refuses (JERR_NO_BACKING_STORE) a whole-image
+  // buffer beyond what this frame's coefficients take next to its other buffers.
+  info.mem->max_memory_to_use = static_cast<long>(coefficientBytes(info) + JPGImageType::decoderWorkingSet);
+  job.scans.base.progress_monitor = countScans;
+  info.progress = &job.scans.base;
+  job.errors.scansMustBeWhole = true;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   if (cmyk) info.out_color_space = JCS_CMYK;  // libjpeg turns YCCK into CMYK, not into RGB
   jpeg_start_decompress(&info);
   // No scaling is asked for, so the checked size is the size delivered.
-  if (job.errors.endedEarly || info.output_width != info.image_width || info.output_height != info.image_height)
-    return false;
+  if (info.output_width != info.image_width || info.output_height != info.image_height) return false;
 
   unsigned int format = 0;
   if (cmyk)
@@ -124,10 +191,11 @@ bool decodeSteps(DecodeJob& job) {
     // The first scanline is the top of the picture: the last row of the buffer.
     unsigned char* row = data + (height - 1u - info.output_scanline) * rowBytes;
     JSAMPROW target = cmyk ? scratch[0] : row;
-    if (jpeg_read_scanlines(&info, &target, 1) != 1 || job.errors.endedEarly) return false;
+    if (jpeg_read_scanlines(&info, &target, 1) != 1) return false;
     if (cmyk) cmykToRgb(scratch[0], row, width, info.saw_Adobe_marker);
   }
   // Past the last scanline only the end marker may be missing; the picture is whole.
+  job.errors.scansMustBeWhole = false;
   jpeg_finish_decompress(&info);
   return true;
 }
@@ -135,6 +203,12 @@ bool decodeSteps(DecodeJob& job) {
 bool decode(DecodeJob& job) {
   job.info.err = initErrors(job.errors);
   if (setjmp(job.errors.recovery)) {
+    if (job.scans.exceeded)
+      cx3d << "JPGImageType::load: more than " << JPGImageType::maxScans << " scans in " << job.fileName << "!"
+           << std::endl;
+    else if (job.errors.base.msg_code == JERR_NO_BACKING_STORE)
+      cx3d << "JPGImageType::load: decoding " << job.fileName << " needs more than "
+           << job.info.mem->max_memory_to_use << " bytes!" << std::endl;
     jpeg_destroy_decompress(&job.info);
     return false;
   }
@@ -255,9 +329,16 @@ bool JPGImageType::load(const char* fileName, Image* image) {
   if (!fileName) return false;
   std::FILE* file = std::fopen(fileName, "rb");
   if (!file) return false;
+  struct stat status;
+  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
+    cx3d << "JPGImageType::load: " << fileName << " is not a regular file!" << std::endl;
+    std::fclose(file);
+    return false;
+  }
   DecodeJob job;
   std::memset(&job, 0, sizeof job);  // a failed create must find a destroyable object
   job.file = file;
+  job.fileSize = static_cast<std::uint64_t>(status.st_size);
   job.fileName = fileName;
   job.image = image;
   const bool ok = decode(job);

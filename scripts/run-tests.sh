@@ -32,4 +32,10 @@ cmake --build build-fuzz -j "$jobs" --target vorlan_reader_fuzzer
 # round trip fails. Hostile seeds too large for the repository are generated.
 bash fuzz/make-seeds.sh build-fuzz/seeds
 (cd build-fuzz && ./fuzz/vorlan_reader_fuzzer -timeout=60 ../tests/data/reader/* seeds/*)
-echo "== all tests passed in both builds; the fuzzer replayed its seeds =="
+echo "== JPEG fuzzer: build and replay of the seed corpus =="
+cmake --build build-fuzz -j "$jobs" --target vorlan_jpeg_fuzzer vorlan_jpeg_seeds
+# Each seed (made with libjpeg by the seed maker, the hostile shapes too) runs
+# once; any crash, leak, sanitizer report or broken round trip fails.
+bash fuzz/make-seeds.sh build-fuzz/seeds build-fuzz/jpeg-seeds build-fuzz/fuzz/vorlan_jpeg_seeds
+(cd build-fuzz && ./fuzz/vorlan_jpeg_fuzzer -timeout=60 jpeg-seeds/*)
+echo "== all tests passed in both builds; the fuzzers replayed their seeds =="

@@ -149,6 +149,26 @@ void drawTexturedQuad(float s = 1, float t = 1) {
   glEnd();
 }
 
+// A shape whose appearance holds the texture, linked as the builder links them.
+struct TexturedShape {
+  GL::Shape shape;
+  GL::Appearance appearance;
+  GL::X3DGeometryNode geometry;
+  explicit TexturedShape(GL::X3DTextureNode* texture) {
+    shape.setAppearance(&appearance);
+    shape.setGeometry(&geometry);
+    appearance.setTexture(texture);
+  }
+};
+
+// Texturing off and the texture matrix the identity again.
+void stopTexturing() {
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glDisable(GL_TEXTURE_2D);
+}
+
 // ------------------------------------------------------- without a context
 
 TEST_F(ImageTextureFiles, FailuresAreLoggedAndLeaveTheNodeWithoutATextureObject) {
@@ -202,20 +222,15 @@ TEST_F(ImageTextureFiles, AQuadrantImageOfOddSizeShowsEachQuadrantInItsPlace) {
   GLContext context(64, 64);
   VORLAN_REQUIRE_GL_CONTEXT(context);
   ASSERT_TRUE(writeJpeg("quad.jpg", 37, 23));
-  // The texture reaches the shape as the builder links them.
-  GL::Shape shape;
-  GL::Appearance appearance;
-  GL::X3DGeometryNode geometry;
   Texture texture("quad.jpg");
-  shape.setAppearance(&appearance);
-  shape.setGeometry(&geometry);
-  appearance.setTexture(&texture.gl);
+  TexturedShape textured(&texture.gl);
+  const GL::Shape& shape = textured.shape;
   EXPECT_FALSE(shape.hasLoadedTexture());
   LogCapture log;
   texture.gl.update();
   EXPECT_EQ(log.text(), "");
   ASSERT_TRUE(shape.hasLoadedTexture());
-  EXPECT_EQ(textureMatrixOf(texture.gl), scaleMatrix(37.0f / 64, 23.0f / 32));
+  EXPECT_EQ(textureMatrixOf(texture.gl), identity) << "it repeats both ways: resampled, not padded";
 
   setUnlitCamera(context);
   applyTexturing(shape);
@@ -237,10 +252,7 @@ TEST_F(ImageTextureFiles, AQuadrantImageOfOddSizeShowsEachQuadrantInItsPlace) {
         << "at (" << p.x << ", " << p.y << "): " << describe(have);
   }
   EXPECT_EQ(countNear(context, 0, 0, 0, 24), 0) << "none of the zero padding shows";
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glDisable(GL_TEXTURE_2D);
+  stopTexturing();
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -254,7 +266,7 @@ TEST_F(ImageTextureFiles, TheTextureObjectHasTheSpecifiedParametersAndSize) {
     float s, t;
   };
   const Case cases[] = {
-      {100, 60, false, true, false, 128, 64, 0.78125f, 0.9375f},
+      {100, 60, false, true, false, 128, 64, 0.78125f, 1},
       {256, 256, true, false, false, 256, 256, 1, 1},
       {1, 1, true, true, true, 1, 1, 1, 1},
       {257, 3, false, false, true, 512, 4, 257.0f / 512, 0.75f},
@@ -275,6 +287,91 @@ TEST_F(ImageTextureFiles, TheTextureObjectHasTheSpecifiedParametersAndSize) {
     EXPECT_EQ(textureMatrixOf(texture.gl), scaleMatrix(c.s, c.t));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   }
+}
+
+// What a quad with texture coordinates 0..2 each way shows of a quadrant
+// picture, per direction: a side that repeats shows the picture twice, whatever
+// its size, and has no padding; a side that clamps keeps the padding and the
+// matrix, as before.
+TEST_F(ImageTextureFiles, ARepeatingSideRepeatsThePictureItselfAClampedSideKeepsItsPadding) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  struct Case {
+    unsigned short width, height;
+    bool repeatS, repeatT;
+    GLint textureWidth, textureHeight;
+    float s, t;
+    bool padding;  // zero texels in the texture object
+  };
+  const Case cases[] = {
+      {37, 23, true, true, 64, 32, 1, 1, false},
+      {37, 23, true, false, 64, 32, 1, 23.0f / 32, true},
+      {37, 23, false, true, 64, 32, 37.0f / 64, 1, true},
+      {37, 23, false, false, 64, 32, 37.0f / 64, 23.0f / 32, true},
+      {64, 32, true, true, 64, 32, 1, 1, false},
+      {64, 32, false, false, 64, 32, 1, 1, false},
+      {37, 32, false, true, 64, 32, 37.0f / 64, 1, true},
+      {64, 23, true, false, 64, 32, 1, 23.0f / 32, true},
+      {100, 60, true, true, 128, 64, 1, 1, false},
+      {3, 5, true, true, 4, 8, 1, 1, false},
+  };
+  setUnlitCamera(context);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.repeatS ? " repeatS" : "") +
+                 (c.repeatT ? " repeatT" : ""));
+    ASSERT_TRUE(writeJpeg("picture.jpg", c.width, c.height));
+    Texture texture("picture.jpg", c.repeatS, c.repeatT);
+    texture.gl.update();
+    const GLuint name = texture.gl.getTexName();
+    ASSERT_NE(name, 0u);
+    EXPECT_EQ(levelParameter(name, GL_TEXTURE_WIDTH), c.textureWidth);
+    EXPECT_EQ(levelParameter(name, GL_TEXTURE_HEIGHT), c.textureHeight);
+    EXPECT_EQ(textureMatrixOf(texture.gl), scaleMatrix(c.s, c.t));
+    const std::vector<unsigned char> texels = texelsOf(name);
+    int zeros = 0;
+    for (std::size_t i = 0; i + 2 < texels.size(); i += 3) zeros += texels[i] + texels[i + 1] + texels[i + 2] == 0;
+    EXPECT_EQ(zeros > 0, c.padding) << zeros << " zero texels";
+
+    if (c.width < 8 || c.height < 8) continue;  // quadrants too small to keep their colours in a JPEG file
+    TexturedShape textured(&texture.gl);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    applyTexturing(textured.shape);
+    drawTexturedQuad(2, 2);
+    // Quadrant centres at coordinates 0.25 and 0.75 (pixels 8 and 24), and 1.25
+    // and 1.75 (pixels 40 and 56): the second copy where the side repeats.
+    for (int x : {8, 24, 40, 56})
+      for (int y : {8, 24, 40, 56}) {
+        if ((x > 32 && !c.repeatS) || (y > 32 && !c.repeatT)) continue;
+        const RGB& want = quadrantColours[(y % 32 > 16 ? 2 : 0) + (x % 32 > 16 ? 1 : 0)];
+        const Pixel have = context.pixel(x, y);
+        EXPECT_TRUE(near(have, want.r, want.g, want.b, 24)) << "at (" << x << ", " << y << "): " << describe(have);
+      }
+    if (c.repeatS && c.repeatT) {
+      EXPECT_EQ(countNear(context, 0, 0, 0, 24), 0) << "no padding shows";
+    }
+  }
+  stopTexturing();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The picture of 6 x 4 red pixels, repeating both ways, on a quad with
+// coordinates 0..2: red everywhere (with padding, 704 of its 4,096 pixels were
+// black bands).
+TEST_F(ImageTextureFiles, ARepeatingPictureOfOddSizeShowsNoBands) {
+  GLContext context(64, 64);
+  VORLAN_REQUIRE_GL_CONTEXT(context);
+  Image red;
+  ASSERT_TRUE(red.allocate(6, 4, GL_RGB, GL_UNSIGNED_BYTE));
+  for (int i = 0; i < 6 * 4; ++i) red.getData()[3 * i] = 255, red.getData()[3 * i + 1] = red.getData()[3 * i + 2] = 0;
+  ASSERT_TRUE(red.saveAs("red.jpg", 0.95f));
+  Texture texture("red.jpg");
+  texture.gl.update();
+  TexturedShape textured(&texture.gl);
+  setUnlitCamera(context);
+  applyTexturing(textured.shape);
+  drawTexturedQuad(2, 2);
+  EXPECT_EQ(countNear(context, 255, 0, 0, 24), 64 * 64);
+  stopTexturing();
 }
 
 TEST_F(ImageTextureFiles, TexelsOfAnyWidthUploadRightAndThePixelStoreStateIsTheCallers) {
@@ -302,7 +399,7 @@ TEST_F(ImageTextureFiles, TexelsOfAnyWidthUploadRightAndThePixelStoreStateIsTheC
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 1);
     const GLStateProbe before = GLStateProbe::read();
 
-    Texture texture("pattern.jpg");
+    Texture texture("pattern.jpg", false, false);  // padded as resizeGL pads
     texture.gl.update();
     EXPECT_EQ(GLStateProbe::read(), before) << GLStateProbe::read().describe();
     ASSERT_NE(texture.gl.getTexName(), 0u);

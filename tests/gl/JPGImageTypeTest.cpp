@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <GL/gl.h>
 #include <dirent.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <vorlan/gl/Image.h>
 #include <vorlan/gl/JPGImageType.h>
@@ -31,6 +33,7 @@ using vorlan_test::encodeJpeg;
 using vorlan_test::JpegSpace;
 using vorlan_test::JpegSpec;
 using vorlan_test::LogCapture;
+using vorlan_test::noise;
 using vorlan_test::quadrants;
 using vorlan_test::readFile;
 using vorlan_test::writeFile;
@@ -84,14 +87,6 @@ std::vector<std::vector<std::pair<int, int>>> quadrantPoints(int w, int h) {
     for (int x : (q % 2 ? inside(right, w) : inside(0, right)))
       for (int y : (q / 2 ? inside(bottom, h) : inside(0, bottom))) points[static_cast<std::size_t>(q)].push_back({x, y});
   return points;
-}
-
-// A picture with detail everywhere (so that its entropy data is long), top row first.
-std::vector<unsigned char> noise(int width, int height, int components, unsigned seed = 7) {
-  std::mt19937 random(seed);
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * components);
-  for (unsigned char& p : pixels) p = static_cast<unsigned char>(random());
-  return pixels;
 }
 
 // An RGB byte image whose picture is the four quadrants (buffer rows bottom up).
@@ -281,6 +276,13 @@ TEST(JPGImageType, BrokenFilesNeitherEndTheProcessNorLoadHalfPictures) {
       {"progressive, cut inside the image data",
        [](const std::string&, const std::string& p) { return p.substr(0, p.size() * 6 / 10); }, false, {sorry},
        "Premature end of JPEG file"},
+      // libjpeg goes on with zeros past the end of a scan's data; nothing of it loads
+      {"a scan stopping early before the end marker",
+       [](const std::string& b, const std::string&) { return vorlan_test::scanStoppingEarly(b, 0.6); }, false,
+       {sorry}, "Corrupt JPEG data: premature end of data segment"},
+      {"progressive, a scan stopping early before the end marker",
+       [](const std::string&, const std::string& p) { return vorlan_test::scanStoppingEarly(p, 0.3); }, false,
+       {sorry}, "Corrupt JPEG data: premature end of data segment"},
       // libjpeg warns of the end of the file while it decodes the last rows
       {"without its end marker",
        [](const std::string& b, const std::string&) { return b.substr(0, b.size() - 2); }, false, {sorry},
@@ -386,6 +388,135 @@ TEST(JPGImageType, MutatedFilesLoadWholeOrNotAtAll) {
   // the mutations leave both outcomes common
   EXPECT_GT(loaded, 60);
   EXPECT_LT(loaded, 540);
+}
+
+namespace {
+
+long peakResidentKB() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// In a child process: reads the file and exits with 0 when the read was refused
+// with the given log lines and the process's peak resident memory grew by less
+// than 32 MB meanwhile (on stderr what went otherwise).
+[[noreturn]] void refusedWithin32MB(const char* fileName, const std::vector<std::string>& lines) {
+  const long before = peakResidentKB();
+  LogCapture log;
+  Image image(fileName);
+  const long grown = peakResidentKB() - before;
+  const std::vector<std::string> logged = log.lines();
+  const bool expected = !image.isLoaded() && logged == lines && grown < 32 * 1024;
+  if (!expected) {
+    std::fprintf(stderr, "loaded %d, peak grew by %ld kB, log:\n", image.isLoaded(), grown);
+    for (const std::string& line : logged) std::fprintf(stderr, "  %s\n", line.c_str());
+  }
+  std::_Exit(expected ? 0 : 1);
+}
+
+std::string tooShort(const std::string& bytes, const char* size, const char* blocks) {
+  return std::string("JPGImageType::load: hostile.jpg is too short for its ") + size + " pixels: " +
+         std::to_string(bytes.size() - vorlan_test::firstScanData(bytes)) + " bytes of image data for " + blocks +
+         " blocks!";
+}
+
+}  // namespace
+
+// Each shape is refused before its picture or libjpeg's whole-image buffer is
+// allocated (what they cost to refuse: bench_gl_image's BM_RefuseHostile).
+TEST(JPGImageType, HostileFilesAreRefusedWithoutAllocatingWhatTheyClaim) {
+  const std::string sorry = "sorry, jpg format not yet supported!";
+  const std::map<std::string, std::function<std::vector<std::string>(const std::string&)>> expected = {
+      // 4:2:0 colour: 2048 x 2048 blocks of Y, 1024 x 1024 of Cb and of Cr
+      {"baseline-16384.jpg",
+       [&](const std::string& b) { return std::vector<std::string>{tooShort(b, "16384 x 16384", "6291456"), sorry}; }},
+      {"progressive-16384.jpg",
+       [&](const std::string& b) { return std::vector<std::string>{tooShort(b, "16384 x 16384", "12582912"), sorry}; }},
+      {"cmyk-16384-stopping-early.jpg",
+       [&](const std::string& b) { return std::vector<std::string>{tooShort(b, "16384 x 16384", "16777216"), sorry}; }},
+      {"stopping-early.jpg", [&](const std::string&) { return std::vector<std::string>{sorry}; }},
+      {"10000-scans.jpg",
+       [&](const std::string&) {
+         return std::vector<std::string>{"JPGImageType::load: more than 100 scans in hostile.jpg!", sorry};
+       }},
+  };
+  const std::vector<vorlan_test::NamedJpeg> shapes = vorlan_test::hostileJpegs();
+  ASSERT_EQ(shapes.size(), expected.size());
+  for (const vorlan_test::NamedJpeg& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    ASSERT_EQ(expected.count(shape.name), 1u);
+    ASSERT_TRUE(writeFile("hostile.jpg", shape.bytes));
+    EXPECT_EXIT(refusedWithin32MB("hostile.jpg", expected.at(shape.name)(shape.bytes)), ::testing::ExitedWithCode(0),
+                "");
+  }
+}
+
+TEST(JPGImageType, GoodFilesAtTheLimitsLoad) {
+  JpegSpec grey;
+  grey.components = 1, grey.input = grey.stored = JpegSpace::Grey, grey.quality = 75;
+  JpegSpec progressiveGrey = grey;
+  progressiveGrey.progressive = true;
+  JpegSpec arithmetic;
+  arithmetic.arithmetic = true, arithmetic.quality = 75;
+  JpegSpec progressiveCmyk;
+  progressiveCmyk.components = 4, progressiveCmyk.input = progressiveCmyk.stored = JpegSpace::Cmyk;
+  progressiveCmyk.progressive = progressiveCmyk.fullChroma = true, progressiveCmyk.quality = 90;
+  const auto sized = [](JpegSpec spec, int width, int height) {
+    spec.width = width, spec.height = height;
+    return spec;
+  };
+  const std::string scans = encodeJpeg(sized(progressiveGrey, 64, 64), vorlan_test::plain(64, 64, 1, 90));
+  const struct {
+    const char* label;
+    std::string bytes;
+    int width, height;
+    Colour colour;  // everywhere; empty for a picture of noise
+  } cases[] = {
+      // the first scan codes every block in one bit, the least a Huffman code takes
+      {"a plain progressive picture of 4096 x 4096", encodeJpeg(sized(progressiveGrey, 4096, 4096), vorlan_test::plain(4096, 4096, 1, 200)),
+       4096, 4096, {200}},
+      // libjpeg codes it in some 200 bytes
+      {"a plain arithmetic-coded picture of 2048 x 2048",
+       encodeJpeg(sized(arithmetic, 2048, 2048), vorlan_test::plain(2048, 2048, 3, 60)), 2048, 2048, {60, 60, 60}},
+      // libjpeg's whole-image buffer: 8 bytes per pixel
+      {"a progressive CMYK picture at full resolution",
+       encodeJpeg(sized(progressiveCmyk, 1000, 700), noise(1000, 700, 4)), 1000, 700, {}},
+      // libjpeg wrote six; the last repeated
+      {"a progressive file of 100 scans", vorlan_test::repeatLastScan(scans, 94), 64, 64, {90}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(writeFile("good.jpg", c.bytes));
+    StderrCapture errors;
+    LogCapture log;
+    Image image("good.jpg");
+    EXPECT_TRUE(log.lines().empty());
+    ASSERT_TRUE(image.isLoaded());
+    EXPECT_EQ(image.getWidth(), c.width);
+    EXPECT_EQ(image.getHeight(), c.height);
+    if (c.colour.empty()) continue;
+    for (int y : {0, c.height / 2, c.height - 1})
+      for (int x : {0, c.width / 3, c.width - 1})
+        EXPECT_TRUE(near(pixelFromTop(image, x, y), c.colour, 2)) << x << "," << y;
+  }
+  // One scan more is refused.
+  ASSERT_TRUE(writeFile("scans.jpg", vorlan_test::repeatLastScan(scans, 95)));
+  LogCapture log;
+  EXPECT_FALSE(Image("scans.jpg").isLoaded());
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"JPGImageType::load: more than 100 scans in scans.jpg!",
+                                                   "sorry, jpg format not yet supported!"}));
+}
+
+TEST(JPGImageType, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkdir("folder.jpg", 0700), 0);
+  for (const char* name : {"folder.jpg", "/dev/null"}) {
+    Image image;
+    LogCapture log;
+    EXPECT_FALSE(JPGImageType::load(name, &image));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{std::string("JPGImageType::load: ") + name + " is not a regular file!"});
+  }
+  rmdir("folder.jpg");
 }
 
 // --- Writing -------------------------------------------------------------------

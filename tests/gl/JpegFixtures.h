@@ -8,26 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "JpegFiles.h"
+
 namespace vorlan_test {
-
-/// Colour spaces of the fixtures (libjpeg's, named here so that the tests need
-/// not include jpeglib.h).
-enum class JpegSpace { Grey, Rgb, Cmyk, Ycck, Unknown };
-
-struct JpegSpec {
-  int width = 8;
-  int height = 8;
-  int components = 3;         // channels of the pixels given
-  JpegSpace input = JpegSpace::Rgb;   // what the pixels are
-  JpegSpace stored = JpegSpace::Rgb;  // how the file holds them (YCbCr for Rgb)
-  bool adobeMarker = true;    // CMYK and YCCK only
-  bool progressive = false;
-  bool fullChroma = false;    // 1x1 sampling of every component (no chroma blur)
-  int quality = 100;
-};
-
-/// The file's bytes for pixels given top row first, `components` bytes each.
-std::string encodeJpeg(const JpegSpec& spec, const std::vector<unsigned char>& topDownPixels);
 
 struct DecodedJpeg {
   int width = 0;
@@ -43,9 +26,6 @@ DecodedJpeg decodeJpeg(const std::string& bytes);
 
 /// The luminance quantisation table libjpeg makes for a quality, baseline forced.
 std::array<unsigned int, 64> luminanceTableFor(int quality);
-
-/// Sets the size in the frame header (SOF0 or SOF2); false when there is none.
-bool setFrameSize(std::string& bytes, unsigned int width, unsigned int height);
 
 /// A picture of four single-coloured quadrants, top row first: top left, top
 /// right, bottom left, bottom right, `components` bytes per colour. The left and

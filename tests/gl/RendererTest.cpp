@@ -254,6 +254,11 @@ TEST(Renderer, TheTextureMatrixIsTheImagesTimesTheTransformsAndCarriesOverWithin
   ASSERT_TRUE(writeSolidJpeg("wide.jpg", 100, 60, 255, 255, 255));
   RenderScene scene;
   GL::ImageTexture* texture = scene.texture("wide.jpg");
+  // Clamped both ways: the padded image's matrix (a repeating side has none).
+  auto* image = dynamic_cast<X3D::ImageTexture*>(texture->getX3DReference());
+  image->setRepeatS(false);
+  image->setRepeatT(false);
+  texture->update();
   ASSERT_TRUE(texture->hasTextureObject());
   auto* source = new X3D::TextureTransform;
   source->setTranslation(SFVec2f(0.5f, 0.25f));

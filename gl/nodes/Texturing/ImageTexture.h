@@ -6,8 +6,13 @@
 namespace Vorlan::GL {
 
 /// The GL form of an X3D ImageTexture: an OpenGL texture object made from the
-/// image file of the first url, and the texture matrix that maps texture
-/// coordinates 0..1 onto the picture inside the power-of-two enlarged image.
+/// image file of the first url at power-of-two sides, and the texture matrix
+/// that maps texture coordinates 0..1 onto the picture in it. Along a side that
+/// repeats (repeatS, repeatT) the picture is resampled to the power of two, the
+/// nearest pixel for each texel, so that coordinates beyond 0..1 repeat the
+/// picture itself and the matrix leaves that coordinate alone; along a side
+/// that clamps the picture is padded with zeros and the matrix scales the
+/// coordinate by the picture's share of the side (Image::resizeGL).
 ///
 /// The node owns the texture object it created and deletes it when it makes a
 /// new one and in its destructor; a copy holds none until its own update. Both
@@ -22,7 +27,8 @@ public:
   X3DAbstractNode* clone() const override;
   /// Reads the image named by the X3D ImageTexture's first url (relative names
   /// against the working directory) and replaces the texture object by one made
-  /// from it, with the wrap modes of repeatS and repeatT and nearest filtering.
+  /// from it, fitted to power-of-two sides as above, with the wrap modes of
+  /// repeatS and repeatT and nearest filtering.
   /// An image that cannot be read, or whose enlarged size exceeds the context's
   /// GL_MAX_TEXTURE_SIZE (also: no current context), is logged ("cannot load the
   /// image <name>!") and the node keeps the texture object and matrix it had.
