@@ -16,8 +16,8 @@ namespace Vorlan::GL {
 ///
 /// `update` splits every face into triangles (the fan around its first corner;
 /// a concave face of a non-convex set is ear-clipped on its plane, in time
-/// near-linear in its corners on ordinary outlines; a face whose ears would
-/// take more than 2^25 + 512 steps per corner to clip, at worst about 0.4 s
+/// near-linear in its corners on ordinary outlines; a face of m corners whose
+/// ears would take more than 2^25 + 512 m steps to clip, at worst about 0.4 s
 /// plus 6 microseconds per corner, keeps the fan, with one line on the log),
 /// and shares a GL vertex between the corners of one X3D point only where
 /// their records are equal in every field. Without normals it computes them:
