@@ -56,6 +56,13 @@ public:
 
 class ClonerStateVariables : public StateVariables, public ProcessWide<ClonerStateVariables> {
 public:
+  ClonerStateVariables() = default;
+  /// A copy is a plain value with the same root, stack, table and flag; it is
+  /// not the process-wide instance. The copies it lists belong to the graphs
+  /// they were linked into, never to a state.
+  ClonerStateVariables(const ClonerStateVariables&) = default;
+  ClonerStateVariables& operator=(const ClonerStateVariables&) = default;
+
   void initRoot() { root_ = nullptr; }
   X3DAbstractNode* getRoot() const { return root_; }
   /// Forgets earlier copies and puts a null entry under the walk, so that the

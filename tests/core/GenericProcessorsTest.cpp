@@ -4,6 +4,7 @@
 #include <list>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <vorlan/core/Cloner.h>
@@ -445,6 +446,45 @@ TEST(Cloner, ParentsWithoutReplaceChildGetTheCopiesAppendedInWalkOrder) {
     MemReleaser().release(copy, false);
     EXPECT_EQ(leavesAlive, 2);
   }
+}
+
+// ------------------------------------------------------------------ State objects
+
+// The state classes copy as plain values: a copy holds the fields of the state
+// it was made from, changes apart from it and is never the process-wide
+// instance. The releaser's state, whose finish deletes the nodes it lists, is
+// not copied.
+TEST(StateObjects, CopiesArePlainValuesApartFromTheInstance) {
+  Cloner cloner;
+  ClonerStateVariables* cloning = ClonerStateVariables::getInstance();
+  TEST::Leaf source, copy;
+  cloning->init();
+  cloning->addCoupleNode(&source, &copy);
+  ClonerStateVariables clonerCopy(*cloning);
+  EXPECT_NE(&clonerCopy, ClonerStateVariables::getInstance());
+  EXPECT_EQ(clonerCopy.getNode(&source), &copy);
+  clonerCopy.finish();
+  EXPECT_EQ(clonerCopy.getNode(&source), nullptr);
+  EXPECT_EQ(cloning->getNode(&source), &copy) << "the instance keeps its table";
+  clonerCopy = *cloning;
+  EXPECT_EQ(clonerCopy.getNode(&source), &copy);
+  cloning->finish();
+
+  GraphTester tester;
+  GraphTesterStateVariables* testing = GraphTesterStateVariables::getInstance();
+  testing->init();
+  testing->addTab();
+  GraphTesterStateVariables testerCopy(*testing);
+  testerCopy.addTab();
+  EXPECT_EQ(testerCopy.getTab(), "    ");
+  EXPECT_EQ(testing->getTab(), "  ");
+  testerCopy = *testing;
+  EXPECT_EQ(testerCopy.getTab(), "  ");
+  testing->init();
+
+  static_assert(!std::is_copy_constructible<MemReleaserStateVariables>::value &&
+                    !std::is_copy_assignable<MemReleaserStateVariables>::value,
+                "a copy would delete the listed nodes a second time");
 }
 
 TEST(Cloner, ANullRootGivesNull) {

@@ -261,6 +261,37 @@ struct SceneSaverStateVariables::Tables {
 
 SceneSaverStateVariables::SceneSaverStateVariables() : tab_("  "), tables_(new Tables) {}
 
+SceneSaverStateVariables::SceneSaverStateVariables(const SceneSaverStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<SceneSaverStateVariables>(other),
+      lineIndex_(other.lineIndex_),
+      output_(other.output_),
+      tab_(other.tab_),
+      openingLines_(other.openingLines_),
+      hasUSE_(other.hasUSE_),
+      nameCounter_(other.nameCounter_),
+      generatedLookAlike_(other.generatedLookAlike_),
+      replaced_(other.replaced_),
+      tables_(new Tables(*other.tables_)),
+      renamed_(other.renamed_) {}
+
+SceneSaverStateVariables& SceneSaverStateVariables::operator=(const SceneSaverStateVariables& other) {
+  if (this != &other) {
+    SceneSaverStateVariables copy(other);
+    std::swap(lineIndex_, copy.lineIndex_);
+    output_.swap(copy.output_);
+    tab_.swap(copy.tab_);
+    openingLines_.swap(copy.openingLines_);
+    hasUSE_.swap(copy.hasUSE_);
+    std::swap(nameCounter_, copy.nameCounter_);
+    std::swap(generatedLookAlike_, copy.generatedLookAlike_);
+    std::swap(replaced_, copy.replaced_);
+    tables_.swap(copy.tables_);
+    renamed_.swap(copy.renamed_);
+  }
+  return *this;
+}
+
 SceneSaverStateVariables::~SceneSaverStateVariables() = default;
 
 void SceneSaverStateVariables::init() {

@@ -95,6 +95,10 @@ class SceneSaverStateVariables : public StateVariables,
                                  public ProcessWide<SceneSaverStateVariables> {
 public:
   SceneSaverStateVariables();
+  /// A copy is a plain value with the same lines, stacks, counter, names and
+  /// node list (tables of its own); it is not the process-wide instance.
+  SceneSaverStateVariables(const SceneSaverStateVariables& other);
+  SceneSaverStateVariables& operator=(const SceneSaverStateVariables& other);
   ~SceneSaverStateVariables() override;
 
   /// Line index -1, tab two blanks.

@@ -621,6 +621,38 @@ TEST(SceneSaver, ASaveThatFailsLeavesEveryNameAsItWas) {
   }
 }
 
+// The saver's state copies as a plain value with tables of its own: what the
+// copy does leaves the process-wide instance as it was.
+TEST(SceneSaver, TheStateCopiesAsAPlainValueWithTablesOfItsOwn) {
+  SceneSaver saver;
+  SceneSaverStateVariables* s = SceneSaverStateVariables::getInstance();
+  Group node;
+  s->init();
+  s->addNode(&node);
+  s->addName("_vorlanN0");
+  s->newLine();
+  s->getCurrentLine() += "<Group";
+  {
+    SceneSaverStateVariables copy(*s);
+    EXPECT_NE(&copy, SceneSaverStateVariables::getInstance());
+    EXPECT_TRUE(copy.findNode(&node));
+    EXPECT_EQ(copy.getOutput(), s->getOutput());
+    EXPECT_EQ(copy.getTab(), s->getTab());
+    EXPECT_EQ(copy.generateName(), "_vorlanN1");
+    copy.newLine();
+    copy.finish();
+    EXPECT_FALSE(copy.findNode(&node));
+  }
+  EXPECT_TRUE(s->findNode(&node)) << "the instance keeps its tables";
+  EXPECT_EQ(s->getOutput(), MFString({SFString("  <Group")}));
+  EXPECT_EQ(s->generateName(), "_vorlanN1") << "the copy's counter and names were its own";
+  SceneSaverStateVariables assigned;
+  assigned = *s;
+  EXPECT_TRUE(assigned.findNode(&node));
+  EXPECT_EQ(assigned.generateName(), "_vorlanN2");
+  s->finish();
+}
+
 TEST(SceneSaver, AReplacedFileKeepsItsModeAndALinkIsWrittenThrough) {
   TempDir dir;
   Scene* scene = new Scene;
