@@ -82,7 +82,7 @@ void ClonerAbstractVisitor::leaveX3DAbstractNode(X3DAbstractNode*) {
 void ClonerStateVariables::init() {
   // A call with reset makes every copy anew, also after calls without it.
   finish();
-  stack_.push_front(Frame{nullptr, nullptr, false, false});
+  stack_.push_front(Frame{nullptr, nullptr, false, false, Placing::unknown});
 }
 
 void ClonerStateVariables::finish() {
@@ -107,18 +107,35 @@ bool holds(X3DAbstractNode* parent, X3DAbstractNode* node) {
 
 }  // namespace
 
-void ClonerStateVariables::pushNode(X3DAbstractNode* source, X3DAbstractNode* copy, bool fresh) {
-  if (!stack_.empty() && stack_.front().copy && copy) {
-    Frame& top = stack_.front();
-    // In the source's place, every entry of it. It fails when a second visit
-    // finds that done; otherwise (a copy that does not hold its source's
-    // children, or a class without replaceChild) the copy is appended.
-    if (!top.copy->replaceChild(source, copy) && !holds(top.copy, copy)) {
-      top.copy->addChild(copy);
-      top.leftovers = true;
+void ClonerStateVariables::place(Frame& parent, X3DAbstractNode* source, X3DAbstractNode* copy) {
+  if (parent.placing != Placing::appended) {
+    bool defined = true;
+    if (parent.copy->replaceChildIfDefined(source, copy, defined)) {
+      parent.placing = Placing::inPlace;
+      return;
     }
+    if (defined) {
+      // It fails when a second visit finds that done; otherwise (a copy that
+      // does not hold its source's children) the copy is appended.
+      if (!holds(parent.copy, copy)) {
+        parent.copy->addChild(copy);
+        parent.leftovers = true;
+      }
+      return;
+    }
+    // The class has no replaceChild: its copy lets go of what it holds, and
+    // every copy is appended, once per visit.
+    parent.placing = Placing::appended;
+    for (X3DAbstractNode* child : parent.copy->getChildList())
+      if (child) parent.copy->removeChild(child);
+    parent.leftovers = false;
   }
-  stack_.push_front(Frame{source, copy, fresh, false});
+  parent.copy->addChild(copy);
+}
+
+void ClonerStateVariables::pushNode(X3DAbstractNode* source, X3DAbstractNode* copy, bool fresh) {
+  if (!stack_.empty() && stack_.front().copy && copy) place(stack_.front(), source, copy);
+  stack_.push_front(Frame{source, copy, fresh, false, Placing::unknown});
   if (!root_ && copy) root_ = copy;
 }
 

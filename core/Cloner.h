@@ -15,8 +15,11 @@ class ClonerStateVariables;
 /// Deep copy of a graph of any scene graph: each node reached is copied once with
 /// its clone, and the copies are linked as the sources are, so a shared node gives
 /// one shared copy. Every copy of a child takes the place of its source in the
-/// copy of the parent (replaceChild): same slot, same position. The source graph
-/// is not changed. Cloner::getInstance() is a process-wide one that lives as long
+/// copy of the parent (replaceChild): same slot, same position. A parent whose
+/// class keeps the node base's replaceChild (a class that defines only the other
+/// child operations) is stripped of the children its copy holds and given the
+/// copies with addChild in walk order, so a child it holds twice is added twice.
+/// The source graph is not changed. Cloner::getInstance() is a process-wide one that lives as long
 /// as the library.
 class Cloner : public X3DOnePassProcessor, public ProcessWide<Cloner> {
 public:
@@ -53,6 +56,13 @@ public:
 
 class ClonerStateVariables : public StateVariables, public ProcessWide<ClonerStateVariables> {
 public:
+  ClonerStateVariables() = default;
+  /// A copy is a plain value with the same root, stack, table and flag; it is
+  /// not the process-wide instance. The copies it lists belong to the graphs
+  /// they were linked into, never to a state.
+  ClonerStateVariables(const ClonerStateVariables&) = default;
+  ClonerStateVariables& operator=(const ClonerStateVariables&) = default;
+
   void initRoot() { root_ = nullptr; }
   X3DAbstractNode* getRoot() const { return root_; }
   /// Forgets earlier copies and puts a null entry under the walk, so that the
@@ -81,12 +91,19 @@ public:
   bool getDescend() const { return descend_; }
 
 private:
+  // How the copies of children enter a frame's copy: not known before the
+  // first, in place of their sources, or appended to a stripped copy.
+  enum class Placing { unknown, inPlace, appended };
+
   struct Frame {
     X3DAbstractNode* source;
     X3DAbstractNode* copy;
     bool fresh;
     bool leftovers;  // the copy may still hold children of the source
+    Placing placing;
   };
+
+  static void place(Frame& parent, X3DAbstractNode* source, X3DAbstractNode* copy);
 
   X3DAbstractNode* root_ = nullptr;
   std::list<Frame> stack_;

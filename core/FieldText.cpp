@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <ostream>
 
 namespace Vorlan {
@@ -15,6 +16,16 @@ namespace {
 // "%.15g" double ("-1.23456789012346e-308") in 24.
 constexpr std::size_t floatRoom = 16;
 constexpr std::size_t doubleRoom = 24;
+
+// What a field text says for a value that is not finite: the largest finite
+// value of its sign for an infinity, 0 for a NaN; so every written text reads
+// back as the value written.
+template <class T>
+inline T writable(T value) {
+  if (std::isfinite(value)) return value;
+  if (std::isnan(value)) return 0;
+  return value < 0 ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
+}
 
 // `room` is the size of the buffer at `out`.
 char* writeGeneral(char* out, std::size_t room, double value, int precision) {
@@ -36,10 +47,11 @@ inline double scaled(double v, int k) {
 // A float in the general format with 6 significant digits, the text of "%.6g".
 // The six digits come from the float scaled in double precision: the scaled
 // value is within 2.3e-10 of the exact one, so unless it lies within 1e-9 of a
-// rounding tie, rounding it gives the digits of the exact value. Near ties (and
-// for infinities and NaNs) the general conversion decides.
+// rounding tie, rounding it gives the digits of the exact value. Near ties the
+// general conversion decides. Infinities and NaNs are written as writable()
+// makes them.
 char* writeFloat(char* out, float value) {
-  if (!std::isfinite(value)) return writeGeneral(out, floatRoom, value, 6);
+  value = writable(value);
   if (value == 0) {
     if (std::signbit(value)) *out++ = '-';
     *out++ = '0';
@@ -127,7 +139,9 @@ public:
   }
   void putFloat(float value) { commit(writeFloat(room(floatRoom), value)); }
   void putInt(int value) { commit(writeInt(room(floatRoom), value)); }
-  void putDouble15(double value) { commit(writeGeneral(room(doubleRoom), doubleRoom, value, 15)); }
+  void putDouble15(double value) {
+    commit(writeGeneral(room(doubleRoom), doubleRoom, writable(value), 15));
+  }
 
   SFString take() {
     flush();
@@ -202,7 +216,7 @@ SFString toSFString(float value) {
   return SFString(buffer, static_cast<SFString::size_type>(writeFloat(buffer, value) - buffer));
 }
 
-SFString toSFString(double value) { return SFString::number(value); }
+SFString toSFString(double value) { return SFString::number(writable(value)); }
 
 SFString toSFString(SFVec2f v) { return floatsText(std::array<float, 2>{v.x, v.y}); }
 SFString toSFString(SFVec3f v) { return floatsText(std::array<float, 3>{v.x, v.y, v.z}); }

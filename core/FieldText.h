@@ -17,7 +17,10 @@ namespace Vorlan {
 // are written in the general format with 6 significant digits (as "%.6g"),
 // MFDouble elements with 15 ("%.15g"); components are joined by " ", list
 // elements of several components by ", ". Empty lists give the empty text. The
-// texts are the same whatever the global C or C++ locale is.
+// texts are the same whatever the global C or C++ locale is. No text says "inf"
+// or "nan": an infinity is written as the largest finite value of its sign (of
+// float or of double, as the value is), a NaN as 0, so every text reads back as
+// the value it says.
 
 /// "TRUE" or "FALSE". Takes exactly a bool, so that pointers and values that
 /// convert to one do not end up here.

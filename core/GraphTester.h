@@ -33,6 +33,12 @@ public:
 class GraphTesterStateVariables : public StateVariables,
                                   public ProcessWide<GraphTesterStateVariables> {
 public:
+  GraphTesterStateVariables() = default;
+  /// A copy is a plain value with the same indentation, not the process-wide
+  /// instance.
+  GraphTesterStateVariables(const GraphTesterStateVariables&) = default;
+  GraphTesterStateVariables& operator=(const GraphTesterStateVariables&) = default;
+
   void init() { tab_.clear(); }
   void addTab() { tab_ += "  "; }
   void removeTab() { tab_.erase(tab_.size() >= 2 ? tab_.size() - 2 : 0); }

@@ -50,6 +50,13 @@ public:
 class MemReleaserStateVariables : public StateVariables,
                                   public ProcessWide<MemReleaserStateVariables> {
 public:
+  MemReleaserStateVariables() = default;
+  /// Not copied: the delete list holds the nodes that finish deletes, so a
+  /// copy would delete them a second time (and one that did not would not
+  /// hold the same fields).
+  MemReleaserStateVariables(const MemReleaserStateVariables&) = delete;
+  MemReleaserStateVariables& operator=(const MemReleaserStateVariables&) = delete;
+
   void setVerbose(bool verbose) { verbose_ = verbose; }
   /// Starts a pass: a null parent for the root, and no delete pending.
   void init();

@@ -19,8 +19,9 @@ namespace {
 // stream's number syntax (sign, digits, ".", then "e" or "E" with a sign after a
 // digit), converted by strto*_l in the "C" locale. A prefix that does not
 // convert whole ends the reading; a value that overflows is stored as the
-// largest finite value of its sign and ends the reading, as the stream stores
-// it; the values not read keep their initial 0.
+// largest finite value of its sign, as the stream stores it, and the reading
+// goes on after it (as in the list readers); the values not read keep their
+// initial 0.
 locale_t cLocale() {
   static locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return locale;
@@ -36,8 +37,9 @@ bool isStreamSpace(char c) {
 }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One extraction from p; false when the stream would fail. p moves past what
-// the stream consumes.
+// One extraction from p; false when the stream would fail, except for a number
+// too large, which gives the largest finite value of its sign and true. p moves
+// past what the stream consumes.
 template <class T>
 bool extractOne(const char*& p, const char* end, T& value) {
   while (p != end && isStreamSpace(*p)) ++p;
@@ -86,7 +88,7 @@ bool extractOne(const char*& p, const char* end, T& value) {
   if (converted == std::numeric_limits<T>::infinity() ||
       converted == -std::numeric_limits<T>::infinity()) {
     value = converted < 0 ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
-    return false;
+    return true;
   }
   value = converted;
   return true;

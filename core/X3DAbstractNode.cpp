@@ -62,10 +62,32 @@ bool X3DAbstractNode::removeChild(X3DAbstractNode* const& node) {
   return false;
 }
 
+namespace {
+
+// The node whose replaceChild runs under replaceChildIfDefined: the base body
+// reached for it clears this instead of warning.
+const X3DAbstractNode* replaceProbe = nullptr;
+
+}  // namespace
+
 bool X3DAbstractNode::replaceChild(X3DAbstractNode* const& old, X3DAbstractNode* const& node) {
   if (const ChildRules* rules = childRules()) return rules->replace(*this, old, node);
+  if (replaceProbe == this) {
+    replaceProbe = nullptr;
+    return false;
+  }
   warnChildOperation("replaceChild");
   return false;
+}
+
+bool X3DAbstractNode::replaceChildIfDefined(X3DAbstractNode* old, X3DAbstractNode* node,
+                                            bool& defined) {
+  const X3DAbstractNode* outer = replaceProbe;
+  replaceProbe = this;
+  const bool replaced = replaceChild(old, node);
+  defined = replaceProbe == this;
+  replaceProbe = outer;
+  return replaced;
 }
 
 X3DAbstractNodeList X3DAbstractNode::getParentList() const {

@@ -50,6 +50,11 @@ public:
   /// that overrides them itself may return null.
   virtual const ChildRules* childRules() const;
 
+  /// replaceChild for a class that defines it (itself or through child rules),
+  /// with `defined` true. For a class that keeps the node base's replaceChild:
+  /// false without the warning, and `defined` false.
+  bool replaceChildIfDefined(X3DAbstractNode* old, X3DAbstractNode* node, bool& defined);
+
   /// Copies the name; the parent list stays the receiver's own, and so does its type.
   X3DAbstractNode& operator=(const X3DAbstractNode& other);
 

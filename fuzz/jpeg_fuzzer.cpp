@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to Image as a JPEG file, through a temporary file.
+// Feeds arbitrary bytes to Image as a JPEG file, through a temporary file in a
+// folder of its own, removed whole after each input.
 //
 // Besides running without a crash, leak or sanitizer report, every input that
 // loads must keep these properties: a picture of 1 to Image::maxSize pixels
@@ -15,7 +16,6 @@
 #include <string>
 
 #include <GL/gl.h>
-#include <unistd.h>
 
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/gl/Image.h>
@@ -29,18 +29,8 @@ using Vorlan::Image;
 struct Setup {
   Setup() : sink("/dev/null") {
     Vorlan::cx3d.std::ios::rdbuf(sink.rdbuf());  // the log would grow without end
-    char name[] = "/tmp/vorlan-jpeg-fuzz-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    directory = name;
-    input = directory + "/input.jpg";
-    saved = directory + "/saved.jpg";
-  }
-  ~Setup() {
-    for (const std::string* file : {&input, &saved}) std::remove(file->c_str());
-    rmdir(directory.c_str());
   }
   std::ofstream sink;
-  std::string directory, input, saved;
 };
 
 Setup& setup() {
@@ -50,6 +40,7 @@ Setup& setup() {
 
 [[noreturn]] void broken(const char* what, unsigned int width, unsigned int height, unsigned int format) {
   std::fprintf(stderr, "JPEG fuzzer: %s (image %u x %u, format 0x%04X)\n", what, width, height, format);
+  if (vorlan_fuzz::InputFolder* folder = vorlan_fuzz::InputFolder::current()) folder->remove();
   std::abort();
 }
 
@@ -77,10 +68,12 @@ void checkLoaded(const Image& image) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Setup& s = setup();
-  vorlan_fuzz::writeInput(s.input, data, size);
+  setup();
+  const vorlan_fuzz::InputFolder folder;
+  const std::string input = folder.file("input.jpg"), saved = folder.file("saved.jpg");
+  vorlan_fuzz::writeInput(input, data, size);
 
-  Image image(s.input.c_str());
+  Image image(input.c_str());
   if (!image.isLoaded()) {
     if (image.getWidth() || image.getHeight() || image.getGLFormat() || image.getData())
       broken("a failed load left data", image);
@@ -99,12 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const unsigned int format = image.getGLFormat();
   const bool writable = format == GL_LUMINANCE || format == GL_RGB;
-  if (image.saveAs(s.saved.c_str(), 0.75f) != writable)
+  if (image.saveAs(saved.c_str(), 0.75f) != writable)
     broken(writable ? "saving failed" : "saving did not refuse", image);
   if (!writable) return 0;
   const unsigned int savedWidth = image.getWidth(), savedHeight = image.getHeight();
   image.release();  // one picture at a time: an arithmetic-coded input may claim 16384 x 16384 pixels
-  Image again(s.saved.c_str());
+  Image again(saved.c_str());
   if (!again.isLoaded()) broken("the saved file does not load", savedWidth, savedHeight, format);
   if (again.getWidth() != savedWidth || again.getHeight() != savedHeight || again.getGLFormat() != format)
     broken("the saved file loads at another size or format", again);

@@ -3,7 +3,14 @@
 //
 // Besides running without a crash, leak or sanitizer report, every input that
 // loads must keep one property: the scene saves to a text that loads again and
-// saves to the same bytes. A break of it aborts with the two texts on stderr.
+// saves to the same bytes. It must hold for the scene as loaded, and for the
+// scene as loaded and then processed by each of the bounding-box updater, the
+// coordinate merger, the shared-coordinate computer and the world-coordinate
+// translator (each on a fresh load). A break of it aborts with the step and
+// the two texts on stderr.
+//
+// Every input gets a folder of its own in the temporary directory, removed with
+// whatever it holds when the input is done (also before a break aborts).
 
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +22,17 @@
 #include <streambuf>
 #include <string>
 
-#include <unistd.h>
-
 #include <vorlan/core/MemReleaser.h>
 #include <vorlan/core/X3DOfstream.h>
 
-#include "FuzzInput.h"
 #include <vorlan/x3d.h>
 
+#include "FuzzInput.h"
+
 namespace {
+
+using Vorlan::X3D::Scene;
+using vorlan_fuzz::InputFolder;
 
 // Swallows what the library writes (the log would grow without end).
 class NullBuffer : public std::streambuf {
@@ -32,25 +41,18 @@ protected:
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// The objects every input uses, made once.
 struct Setup {
   Setup() {
     Vorlan::cx3d.std::ios::rdbuf(&sink);
     std::cout.rdbuf(&sink);
-    char name[] = "/tmp/vorlan-fuzz-XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    directory = name;
-    input = directory + "/input.x3d";
-    first = directory + "/first.x3d";
-    second = directory + "/second.x3d";
-  }
-  ~Setup() {
-    for (const std::string* file : {&input, &first, &second}) std::remove(file->c_str());
-    rmdir(directory.c_str());
   }
   NullBuffer sink;
-  std::string directory, input, first, second;
   Vorlan::X3D::Loader loader;
   Vorlan::X3D::SceneSaver saver;
+  Vorlan::X3D::CoordMerger merger;
+  Vorlan::X3D::SharedCoordComputer sharer;
+  Vorlan::X3D::WorldCoordTranslator translator;
 };
 
 Setup& setup() {
@@ -69,31 +71,54 @@ void release(Vorlan::X3DAbstractNode* node) {
   Vorlan::MemReleaser::getInstance()->release(node, false);
 }
 
-[[noreturn]] void broken(const char* what, const std::string& a, const std::string& b) {
-  std::fprintf(stderr, "round trip: %s\n--- first save\n%s\n--- second save\n%s\n", what,
-               a.c_str(), b.c_str());
+[[noreturn]] void broken(const char* step, const char* what, const std::string& a,
+                         const std::string& b) {
+  std::fprintf(stderr, "round trip after %s: %s\n--- first save\n%s\n--- second save\n%s\n", step,
+               what, a.c_str(), b.c_str());
+  if (InputFolder* folder = InputFolder::current()) folder->remove();
   std::abort();
 }
 
 // The saved text loads again and saves to the same bytes.
-void checkRoundTrip(Setup& s, Vorlan::X3D::Scene* scene) {
-  s.saver.saveAs(scene, s.first);
-  Vorlan::X3D::Scene* again = s.loader.load(s.first.c_str(), false);
-  if (!again) broken("the saved text does not load", contentOf(s.first), "");
-  s.saver.saveAs(again, s.second);
+void checkRoundTrip(Setup& s, const InputFolder& folder, Scene* scene, const char* step) {
+  const std::string first = folder.file("first.x3d"), second = folder.file("second.x3d");
+  s.saver.saveAs(scene, first);
+  Scene* again = s.loader.load(first.c_str(), false);
+  if (!again) broken(step, "the saved text does not load", contentOf(first), "");
+  s.saver.saveAs(again, second);
   release(again);
-  const std::string a = contentOf(s.first), b = contentOf(s.second);
-  if (a.empty() || a != b) broken("the second save differs", a, b);
+  const std::string a = contentOf(first), b = contentOf(second);
+  if (a.empty() || a != b) broken(step, "the second save differs", a, b);
 }
+
+// What runs on a fresh load before the round trip.
+struct Step {
+  const char* name;
+  void (*run)(Setup& s, Scene* scene);
+};
+
+const Step steps[] = {
+    {"loading", [](Setup&, Scene*) {}},
+    {"the bounding-box updater",
+     [](Setup&, Scene* scene) { Vorlan::X3D::BBoxUpdater::getInstance()->update(scene, true); }},
+    {"the coordinate merger", [](Setup& s, Scene* scene) { s.merger.merge(scene); }},
+    {"the shared-coordinate computer", [](Setup& s, Scene* scene) { s.sharer.compute(scene); }},
+    {"the world-coordinate translator", [](Setup& s, Scene* scene) { s.translator.translate(scene); }},
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Setup& s = setup();
-  vorlan_fuzz::writeInput(s.input, data, size);
-  Vorlan::X3D::Scene* scene = s.loader.load(s.input.c_str(), size % 2 == 1);
-  if (scene) {
-    checkRoundTrip(s, scene);
+  InputFolder folder;
+  const std::string input = folder.file("input.x3d");
+  vorlan_fuzz::writeInput(input, data, size);
+  const bool validate = size % 2 == 1;
+  for (const Step& step : steps) {
+    Scene* scene = s.loader.load(input.c_str(), validate);
+    if (!scene) break;  // the same bytes load alike every time
+    step.run(s, scene);
+    checkRoundTrip(s, folder, scene, step.name);
     release(scene);
   }
   return 0;

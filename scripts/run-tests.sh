@@ -31,7 +31,8 @@ cmake --build build-fuzz -j "$jobs" --target vorlan_reader_fuzzer
 # Each seed runs once (no fuzzing); any crash, leak, sanitizer report or broken
 # round trip fails. Hostile seeds too large for the repository are generated.
 bash fuzz/make-seeds.sh build-fuzz/seeds
-(cd build-fuzz && ./fuzz/vorlan_reader_fuzzer -timeout=60 ../tests/data/reader/* seeds/*)
+(cd build-fuzz && ./fuzz/vorlan_reader_fuzzer -timeout=60 ../tests/data/reader/* ../tests/data/processors/* \
+  ../tests/data/roundtrip/*.x3d seeds/*)
 echo "== JPEG fuzzer: build and replay of the seed corpus =="
 cmake --build build-fuzz -j "$jobs" --target vorlan_jpeg_fuzzer vorlan_jpeg_seeds
 # Each seed (made with libjpeg by the seed maker, the hostile shapes too) runs

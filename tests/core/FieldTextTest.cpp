@@ -302,13 +302,21 @@ TEST(FieldText, NumbersTooLargeReadAsTheLargestFiniteValueOfTheirSign) {
        "1 1e999 2, -1e999 0 0", {1, f, 2, -f, 0, 0}},
       {"MFDouble", [](const SFString& t) { MFDouble l(t); return std::vector<double>(l.begin(), l.end()); },
        "1e999 -1e309 1e308 1e39", {d, -d, 1e308, 1e39}},
-      // The stream-syntax readers store the largest value and stop there.
+      // The stream-syntax readers too read on after the large number.
       {"SFVec3f", [](const SFString& t) { SFVec3f v(t); return std::vector<double>{v.x, v.y, v.z}; },
-       "2 -1e999 3", {2, -f, 0}},
+       "2 -1e999 3", {2, -f, 3}},
+      {"SFVec3f", [](const SFString& t) { SFVec3f v(t); return std::vector<double>{v.x, v.y, v.z}; },
+       "1e39 2 3", {f, 2, 3}},
       {"SFVec2f", [](const SFString& t) { SFVec2f v(t); return std::vector<double>{v.x, v.y}; },
-       "1e39 1", {f, 0}},
+       "1e39 1", {f, 1}},
+      {"SFPoint3f", [](const SFString& t) { SFPoint3f p(t); return std::vector<double>{p.x, p.y, p.z}; },
+       "-1e39 -1e39 5", {-f, -f, 5}},
+      {"SFPoint2f", [](const SFString& t) { SFPoint2f p(t); return std::vector<double>{p.x, p.y}; },
+       "1 1e40", {1, f}},
       {"SFVec3d", [](const SFString& t) { SFVec3d v(t); return std::vector<double>{v.x, v.y, v.z}; },
-       "1e39 1e999 1", {1e39, d, 0}},
+       "1e39 1e999 1", {1e39, d, 1}},
+      {"SFVec2d", [](const SFString& t) { SFVec2d v(t); return std::vector<double>{v.x, v.y}; },
+       "-1e999 2", {-d, 2}},
       {"toFloat", [](const SFString& t) { return std::vector<double>{t.toFloat()}; }, "-1e999", {-f}},
       {"toFloat", [](const SFString& t) { return std::vector<double>{t.toFloat()}; }, "x1e999", {0}},
       {"toDouble", [](const SFString& t) { return std::vector<double>{t.toDouble()}; }, "1e999", {d}},
@@ -438,8 +446,63 @@ TEST(FieldText, FloatTextIsTheGeneralFormatWithSixDigits) {
     values.push_back(std::nextafter(float(k) / 7, 0.0f));
   }
   for (float f : values) {
+    if (!std::isfinite(f)) continue;  // below
     ASSERT_EQ(toSFString(f), SFString::number(f)) << std::hexfloat << f;
     ASSERT_EQ(toSFString(MFFloat({f})), SFString::number(f)) << std::hexfloat << f;
+  }
+}
+
+// No writer says "inf" or "nan": an infinity is the largest finite value of its
+// sign, a NaN is 0, and the text reads back as what it says.
+TEST(FieldText, InfinitiesAndNaNsAreWrittenAsFiniteTextsThatReadBack) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const double dinf = std::numeric_limits<double>::infinity();
+  const double dnan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    SFString written;
+    SFString again;  // the text written again after reading it
+    const char* expected;
+  };
+  const SFString nanText = toSFString(-nan);
+  const Case cases[] = {
+      {"float", toSFString(inf), toSFString(SFString(toSFString(inf)).toFloat()), "3.40282e+38"},
+      {"float", toSFString(-inf), toSFString(MFFloat(toSFString(-inf))), "-3.40282e+38"},
+      {"float", toSFString(nan), toSFString(MFFloat(toSFString(nan))), "0"},
+      {"float", nanText, toSFString(MFFloat(nanText)), "0"},
+      {"double", toSFString(dinf), toSFString(SFString(toSFString(dinf)).toDouble()), "1.79769e+308"},
+      {"double", toSFString(-dnan), toSFString(SFString(toSFString(-dnan)).toDouble()), "0"},
+      {"SFVec2f", toSFString(SFVec2f(inf, nan)), toSFString(SFVec2f(toSFString(SFVec2f(inf, nan)))),
+       "3.40282e+38 0"},
+      {"SFVec3f", toSFString(SFVec3f(-inf, 1, inf)), toSFString(SFVec3f(toSFString(SFVec3f(-inf, 1, inf)))),
+       "-3.40282e+38 1 3.40282e+38"},
+      {"SFColor", toSFString(SFColor(nan, inf, 0.5f)), toSFString(SFColor(toSFString(SFColor(nan, inf, 0.5f)))),
+       "0 3.40282e+38 0.5"},
+      {"SFColorRGBA", toSFString(SFColorRGBA(1, nan, -inf, inf)),
+       toSFString(SFColorRGBA(toSFString(SFColorRGBA(1, nan, -inf, inf)))), "1 0 -3.40282e+38 3.40282e+38"},
+      {"SFRotation", toSFString(SFRotation(0, 1, 0, inf)),
+       toSFString(SFRotation(toSFString(SFRotation(0, 1, 0, inf)))), "0 1 0 3.40282e+38"},
+      {"MFFloat", toSFString(MFFloat({inf, nan, -inf})), toSFString(MFFloat(toSFString(MFFloat({inf, nan, -inf})))),
+       "3.40282e+38 0 -3.40282e+38"},
+      {"MFDouble", toSFString(MFDouble({dinf, dnan, -dinf, 0.1})),
+       toSFString(MFDouble(toSFString(MFDouble({dinf, dnan, -dinf, 0.1})))),
+       "1.79769313486232e+308 0 -1.79769313486232e+308 0.1"},
+      {"MFVec2f", toSFString(MFVec2f({SFVec2f(inf, 2)})), toSFString(MFVec2f(toSFString(MFVec2f({SFVec2f(inf, 2)})))),
+       "3.40282e+38 2"},
+      {"MFVec3f", toSFString(MFVec3f({SFVec3f(1, 2, 3), SFVec3f(nan, -inf, 4)})),
+       toSFString(MFVec3f(toSFString(MFVec3f({SFVec3f(1, 2, 3), SFVec3f(nan, -inf, 4)})))),
+       "1 2 3, 0 -3.40282e+38 4"},
+      {"MFColor", toSFString(MFColor({SFColor(inf, 0, nan)})), toSFString(MFColor(toSFString(MFColor({SFColor(inf, 0, nan)})))),
+       "3.40282e+38 0 0"},
+      {"MFColorRGBA", toSFString(MFColorRGBA({SFColorRGBA(0, 0, 0, -inf)})),
+       toSFString(MFColorRGBA(toSFString(MFColorRGBA({SFColorRGBA(0, 0, 0, -inf)})))), "0 0 0 -3.40282e+38"},
+      {"MFRotation", toSFString(MFRotation({SFRotation(nan, 0, 1, inf)})),
+       toSFString(MFRotation(toSFString(MFRotation({SFRotation(nan, 0, 1, inf)})))), "0 0 1 3.40282e+38"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.written, c.expected) << c.what;
+    EXPECT_EQ(c.again, c.written) << c.what;
   }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <vorlan/core/Cloner.h>
@@ -32,6 +34,43 @@ public:
   CountedLeaf(const CountedLeaf& other) : TEST::Leaf(other) { ++leavesAlive; }
   ~CountedLeaf() override { --leavesAlive; }
   X3DAbstractNode* clone() const override { return new CountedLeaf(*this); }
+};
+
+// A group written against the node base's child operations as documented:
+// getChildList, addChild, setChild and removeChild, no replaceChild. Its copy
+// holds the source's children too, or starts empty.
+class PlainGroup : public TEST::Node {
+public:
+  explicit PlainGroup(bool copiesChildren = true) : copiesChildren_(copiesChildren) {
+    defineTypeName("PlainGroup", "", "");
+  }
+  PlainGroup(const PlainGroup& other) : TEST::Node(other), copiesChildren_(other.copiesChildren_) {
+    if (copiesChildren_)
+      for (X3DAbstractNode* child : other.children_) addChild(child);
+  }
+  ~PlainGroup() override {
+    for (X3DAbstractNode* child : children_) removeParentFromChild(this, child);
+  }
+  X3DAbstractNode* clone() const override { return new PlainGroup(*this); }
+  X3DAbstractNodeList getChildList() override { return {children_.begin(), children_.end()}; }
+  bool addChild(X3DAbstractNode* const& node) override {
+    if (!node) return false;
+    children_.push_back(node);
+    addParentToChild(this, node);
+    return true;
+  }
+  bool setChild(X3DAbstractNode* const& node) override { return addChild(node); }
+  bool removeChild(X3DAbstractNode* const& node) override {
+    auto it = std::find(children_.begin(), children_.end(), node);
+    if (it == children_.end()) return false;
+    children_.erase(it);
+    removeParentFromChild(this, node);
+    return true;
+  }
+
+private:
+  bool copiesChildren_;
+  std::list<X3DAbstractNode*> children_;
 };
 
 template <class T>
@@ -353,6 +392,99 @@ TEST(Cloner, ACopyKeepsEveryChildInTheSlotAndPlaceOfItsSource) {
     releaser.release(copy, false);
     releaser.release(scene, false);
   }
+}
+
+// Classes that define the child operations but not replaceChild: each copy is
+// appended once per visit, so a child held twice is held twice by the copy,
+// and nothing is logged; classes with replaceChild keep copies in place.
+TEST(Cloner, ParentsWithoutReplaceChildGetTheCopiesAppendedInWalkOrder) {
+  for (bool copiesChildren : {true, false}) {
+    SCOPED_TRACE(copiesChildren ? "the copy constructor shares the children" : "copies start empty");
+    // root: [opaque, a, g, a, h]; g (with replaceChild): [a, b]; h: [b, b]
+    PlainGroup root(copiesChildren), h(copiesChildren);
+    TEST::Opaque opaque;
+    TEST::Group g;
+    CountedLeaf a, b;
+    for (X3DAbstractNode* child : {static_cast<X3DAbstractNode*>(&opaque), static_cast<X3DAbstractNode*>(&a),
+                                   static_cast<X3DAbstractNode*>(&g), static_cast<X3DAbstractNode*>(&a),
+                                   static_cast<X3DAbstractNode*>(&h)})
+      root.addChild(child);
+    g.addChild(&a);
+    g.addChild(&b);
+    h.addChild(&b);
+    h.addChild(&b);
+    const X3DAbstractNodeList rootBefore = root.getChildList(), aParents = a.getParentList();
+
+    LogCapture log;
+    X3DAbstractNode* copy = Cloner::getInstance()->clone(&root, true);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"Cloner: a node of type Opaque gives no copy, it is skipped with its subtree!"}));
+    const std::vector<X3DAbstractNode*> top = [&] {
+      X3DAbstractNodeList list = copy->getChildList();
+      return std::vector<X3DAbstractNode*>(list.begin(), list.end());
+    }();
+    ASSERT_EQ(top.size(), 4u);
+    X3DAbstractNode* aCopy = top[0];
+    EXPECT_NE(aCopy, &a);
+    EXPECT_EQ(aCopy->getTypeName(), "Leaf");
+    EXPECT_EQ(top[2], aCopy) << "held twice: the copy held twice";
+    EXPECT_EQ(top[1]->getTypeName(), "Group");
+    EXPECT_EQ(top[3]->getTypeName(), "PlainGroup");
+    const X3DAbstractNodeList gChildren = top[1]->getChildList();
+    ASSERT_EQ(gChildren.size(), 2u);
+    EXPECT_EQ(gChildren.front(), aCopy);
+    X3DAbstractNode* bCopy = gChildren.back();
+    EXPECT_NE(bCopy, &b);
+    EXPECT_EQ(top[3]->getChildList(), (X3DAbstractNodeList{bCopy, bCopy}));
+    EXPECT_EQ(aCopy->getParentCount(), 3u);
+    EXPECT_EQ(bCopy->getParentCount(), 3u);
+    EXPECT_EQ(root.getChildList(), rootBefore) << "the source is unchanged";
+    EXPECT_EQ(a.getParentList(), aParents);
+    EXPECT_EQ(b.getParentList(), (X3DAbstractNodeList{&g, &h, &h}));
+    EXPECT_EQ(leavesAlive, 4);
+    MemReleaser().release(copy, false);
+    EXPECT_EQ(leavesAlive, 2);
+  }
+}
+
+// ------------------------------------------------------------------ State objects
+
+// The state classes copy as plain values: a copy holds the fields of the state
+// it was made from, changes apart from it and is never the process-wide
+// instance. The releaser's state, whose finish deletes the nodes it lists, is
+// not copied.
+TEST(StateObjects, CopiesArePlainValuesApartFromTheInstance) {
+  Cloner cloner;
+  ClonerStateVariables* cloning = ClonerStateVariables::getInstance();
+  TEST::Leaf source, copy;
+  cloning->init();
+  cloning->addCoupleNode(&source, &copy);
+  ClonerStateVariables clonerCopy(*cloning);
+  EXPECT_NE(&clonerCopy, ClonerStateVariables::getInstance());
+  EXPECT_EQ(clonerCopy.getNode(&source), &copy);
+  clonerCopy.finish();
+  EXPECT_EQ(clonerCopy.getNode(&source), nullptr);
+  EXPECT_EQ(cloning->getNode(&source), &copy) << "the instance keeps its table";
+  clonerCopy = *cloning;
+  EXPECT_EQ(clonerCopy.getNode(&source), &copy);
+  cloning->finish();
+
+  GraphTester tester;
+  GraphTesterStateVariables* testing = GraphTesterStateVariables::getInstance();
+  testing->init();
+  testing->addTab();
+  GraphTesterStateVariables testerCopy(*testing);
+  testerCopy.addTab();
+  EXPECT_EQ(testerCopy.getTab(), "    ");
+  EXPECT_EQ(testing->getTab(), "  ");
+  testerCopy = *testing;
+  EXPECT_EQ(testerCopy.getTab(), "  ");
+  testing->init();
+
+  static_assert(!std::is_copy_constructible<MemReleaserStateVariables>::value &&
+                    !std::is_copy_assignable<MemReleaserStateVariables>::value,
+                "a copy would delete the listed nodes a second time");
 }
 
 TEST(Cloner, ANullRootGivesNull) {

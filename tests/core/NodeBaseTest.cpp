@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <vorlan/core/X3DAbstractNode.h>
 
@@ -55,6 +57,27 @@ TEST(NodeBase, ChildOperationsOfTheBaseWarnAndRefuse) {
                                   " must not be called, check that Leaf defines " + c.name + "!");
   }
   EXPECT_TRUE(leaf.getParentList().empty());
+}
+
+// replaceChildIfDefined tells a class that keeps the base's replaceChild from
+// one that defines it, quietly; replaceChild itself still warns afterwards.
+TEST(NodeBase, ReplaceChildIfDefinedTellsWhetherTheClassDefinesIt) {
+  TEST::Leaf leaf, other;
+  TEST::Group group;
+  group.addChild(&leaf);
+  vorlan_test::LogCapture log;
+  bool defined = true;
+  EXPECT_FALSE(leaf.replaceChildIfDefined(&other, &leaf, defined));
+  EXPECT_FALSE(defined);
+  EXPECT_EQ(log.text(), "");
+  EXPECT_TRUE(group.replaceChildIfDefined(&leaf, &other, defined));
+  EXPECT_TRUE(defined);
+  EXPECT_EQ(group.getChildList(), (X3DAbstractNodeList{&other}));
+  EXPECT_FALSE(group.replaceChildIfDefined(&leaf, &other, defined)) << "no longer held";
+  EXPECT_TRUE(defined);
+  EXPECT_FALSE(leaf.replaceChild(&other, &leaf));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"warning : X3DAbstractNode::replaceChild must not be called, "
+                                                   "check that Leaf defines replaceChild!"}));
 }
 
 TEST(NodeBase, ParentListsRepeatAParentAndDropOneEntryAtATime) {

@@ -1,10 +1,12 @@
 // Vector and point texts read exactly as stream extraction in the classic
 // locale reads them, number by number, including where it stops and what a
-// failed extraction stores (0, or the largest value for a number too large).
+// failed extraction stores (0), except that a number too large gives the
+// largest finite value of its sign and the numbers after it are read on.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <locale>
 #include <random>
 #include <sstream>
@@ -26,7 +28,10 @@ std::vector<T> byStream(const std::string& text, int n) {
     T value = 0;
     const bool read = static_cast<bool>(in >> value);
     values[static_cast<std::size_t>(k)] = value;
-    if (!read) break;
+    if (read) continue;
+    // A number too large: the stream stores the largest value and fails.
+    if (value != std::numeric_limits<T>::max() && value != -std::numeric_limits<T>::max()) break;
+    in.clear();
   }
   return values;
 }
@@ -73,3 +78,4 @@ TEST(VecText, ReadsAsTheStreamDoesOnRandomTexts) {
     expectStreamReading(text);
   }
 }
+

@@ -36,16 +36,22 @@ void writeLine(FileReplacement& file, const SFString& line) {
 }
 
 // Brackets one save: the state starts a save clean and is emptied on every way
-// out of it, also when a node's write throws.
+// out of it, also when a node's write throws. Unless the save is kept, the
+// nodes it named get their names back.
 class SaveScope {
 public:
   explicit SaveScope(SceneSaverStateVariables* state) : state_(state) { state_->init(); }
   SaveScope(const SaveScope&) = delete;
   SaveScope& operator=(const SaveScope&) = delete;
-  ~SaveScope() { state_->finish(); }
+  ~SaveScope() {
+    if (!kept_) state_->restoreNames();
+    state_->finish();
+  }
+  void keep() { kept_ = true; }
 
 private:
   SceneSaverStateVariables* state_;
+  bool kept_ = false;
 };
 
 }  // namespace
@@ -111,9 +117,12 @@ void SceneSaver::saveAs(Scene* scene, const SFString& fileName) {
   getGraphTraversalOf("Write")->traverse(scene);
   for (const SFString& line : s->getOutput()) writeLine(file, line);
   file.write("</X3D>\n");
-  if (!file.commit())
+  if (!file.commit()) {
     cx3d << "SceneSaver::saveAs: unable to write file " << fileName << "!" << std::endl;
-  else if (s->hasReplacement())
+    return;
+  }
+  scope.keep();
+  if (s->hasReplacement())
     cx3d << "warning: SceneSaver::saveAs: characters that XML cannot hold were written as U+FFFD in "
          << fileName << std::endl;
 }
@@ -163,7 +172,7 @@ SceneSaverSetCoreVisitor::SceneSaverSetCoreVisitor() {
 void SceneSaverSetCoreVisitor::enterX3DNode(X3DAbstractNode* node) {
   SceneSaverStateVariables* s = state();
   SFString name = s->nameFor(x3dNode(node));
-  if (!name.empty()) node->setName(name);
+  if (!name.empty()) s->rename(node, name);
   s->addNode(x3dNode(node));
 }
 
@@ -171,7 +180,7 @@ bool SceneSaverSetCoreVisitor::walkOnX3DNode(X3DAbstractNode*, X3DAbstractNode* 
   SceneSaverStateVariables* s = state();
   if (!s->findNode(child)) return true;
   // Met again: the file needs a name for its USE, whatever the parent list says.
-  if (child->getName().empty()) child->setName(s->generateName());
+  if (child->getName().empty()) s->rename(child, s->generateName());
   return false;
 }
 
@@ -252,6 +261,37 @@ struct SceneSaverStateVariables::Tables {
 
 SceneSaverStateVariables::SceneSaverStateVariables() : tab_("  "), tables_(new Tables) {}
 
+SceneSaverStateVariables::SceneSaverStateVariables(const SceneSaverStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<SceneSaverStateVariables>(other),
+      lineIndex_(other.lineIndex_),
+      output_(other.output_),
+      tab_(other.tab_),
+      openingLines_(other.openingLines_),
+      hasUSE_(other.hasUSE_),
+      nameCounter_(other.nameCounter_),
+      generatedLookAlike_(other.generatedLookAlike_),
+      replaced_(other.replaced_),
+      tables_(new Tables(*other.tables_)),
+      renamed_(other.renamed_) {}
+
+SceneSaverStateVariables& SceneSaverStateVariables::operator=(const SceneSaverStateVariables& other) {
+  if (this != &other) {
+    SceneSaverStateVariables copy(other);
+    std::swap(lineIndex_, copy.lineIndex_);
+    output_.swap(copy.output_);
+    tab_.swap(copy.tab_);
+    openingLines_.swap(copy.openingLines_);
+    hasUSE_.swap(copy.hasUSE_);
+    std::swap(nameCounter_, copy.nameCounter_);
+    std::swap(generatedLookAlike_, copy.generatedLookAlike_);
+    std::swap(replaced_, copy.replaced_);
+    tables_.swap(copy.tables_);
+    renamed_.swap(copy.renamed_);
+  }
+  return *this;
+}
+
 SceneSaverStateVariables::~SceneSaverStateVariables() = default;
 
 void SceneSaverStateVariables::init() {
@@ -264,11 +304,22 @@ void SceneSaverStateVariables::finish() {
   openingLines_.clear();
   hasUSE_.clear();
   tables_.reset(new Tables);
+  renamed_.clear();
   generatedLookAlike_ = false;
   replaced_ = false;
 }
 
 void SceneSaverStateVariables::initNodes() { tables_->nodes.clear(); }
+
+void SceneSaverStateVariables::rename(X3DAbstractNode* node, const SFString& name) {
+  renamed_.emplace_back(node, node->getName());
+  node->setName(name);
+}
+
+void SceneSaverStateVariables::restoreNames() {
+  for (auto it = renamed_.rbegin(); it != renamed_.rend(); ++it) it->first->setName(it->second);
+  renamed_.clear();
+}
 
 void SceneSaverStateVariables::newLine() {
   ++lineIndex_;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <vorlan/core/MFTypes.h>
@@ -41,7 +42,9 @@ public:
 /// the nodes, so that the graph and the file agree.
 ///
 /// A file is replaced whole or not at all: failures to create or write it are
-/// logged and leave the previous file as it was.
+/// logged and leave the previous file as it was. A save that fails in any way
+/// (the file, or an exception from a node's write) leaves every node's name as
+/// it was before the save.
 class SceneSaver : public X3DSceneSaver {
 public:
   SceneSaver();
@@ -92,6 +95,10 @@ class SceneSaverStateVariables : public StateVariables,
                                  public ProcessWide<SceneSaverStateVariables> {
 public:
   SceneSaverStateVariables();
+  /// A copy is a plain value with the same lines, stacks, counter, names and
+  /// node list (tables of its own); it is not the process-wide instance.
+  SceneSaverStateVariables(const SceneSaverStateVariables& other);
+  SceneSaverStateVariables& operator=(const SceneSaverStateVariables& other);
   ~SceneSaverStateVariables() override;
 
   /// Line index -1, tab two blanks.
@@ -140,6 +147,11 @@ public:
   void countNamePaths();
   /// The name a node gets in the Set pass, or empty when it keeps its own.
   SFString nameFor(X3DNode* node);
+  /// Gives the node a name in the Set pass, noting the one it had.
+  void rename(X3DAbstractNode* node, const SFString& name);
+  /// Gives the nodes renamed since the save began their names back (a save
+  /// that fails).
+  void restoreNames();
   /// Notes that characters XML cannot hold were replaced.
   void noteReplacement() { replaced_ = true; }
   bool hasReplacement() const { return replaced_; }
@@ -161,6 +173,8 @@ private:
   bool replaced_ = false;
   // The node list, the names in use and the Get pass's record.
   std::unique_ptr<Tables> tables_;
+  // The nodes named by the current save, each with the name it had.
+  std::vector<std::pair<X3DAbstractNode*, SFString>> renamed_;
 };
 
 }  // namespace Vorlan::X3D

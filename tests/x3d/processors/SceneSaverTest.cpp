@@ -60,11 +60,30 @@ const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<X3D>\n  <
 
 void release(X3DAbstractNode* root) { MemReleaser::getInstance()->release(root, false); }
 
+template <class T>
+T* named(const char* name) {
+  T* node = new T;
+  node->setName(name);
+  return node;
+}
+
 // Saves into a fresh file and gives its text.
 std::string saved(Scene* scene, const TempDir& dir, const std::string& name = "out.x3d") {
   SceneSaver saver;
   saver.saveAs(scene, dir.file(name));
   return readFile(dir.file(name));
+}
+
+// Runs `save` with writes stopping at 4096 bytes of any file.
+void withSmallFileSizeLimit(const std::function<void()>& save) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  save();
+  setrlimit(RLIMIT_FSIZE, &saved);
 }
 
 std::vector<std::string> directoryEntries(const std::string& path) {
@@ -483,15 +502,8 @@ TEST(SceneSaver, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
   }
   {
     // Writing stops at a file-size limit half-way through the file.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     LogCapture log;
-    saver.saveAs(scene, dir.file("old.x3d"));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    withSmallFileSizeLimit([&] { saver.saveAs(scene, dir.file("old.x3d")); });
     EXPECT_EQ(log.lines(),
               std::vector<std::string>{"SceneSaver::saveAs: unable to write file " + dir.file("old.x3d") + "!"});
   }
@@ -557,6 +569,88 @@ TEST(SceneSaver, AnExceptionDuringASaveLeavesNothingForTheNextSave) {
                                                 "</X3D>\n");
   release(other);
   release(scene);
+}
+
+// A save that names nodes (shared, sharing a name, holding characters XML
+// cannot hold) and then fails gives every node its name back.
+TEST(SceneSaver, ASaveThatFailsLeavesEveryNameAsItWas) {
+  struct Case {
+    const char* what;
+    bool throws;
+  } cases[] = {{"a node's write throws", true}, {"the file cannot be written whole", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    Scene* scene = new Scene;
+    auto* left = new Transform;
+    auto* right = new Transform;
+    auto* shared = new Group;
+    auto* first = named<Group>("S");
+    auto* second = named<Switch>("S");
+    auto* odd = named<Group>("a\x01" "b");
+    for (X3DNode* child : std::initializer_list<X3DNode*>{left, right, first, second, odd}) scene->addChild(child);
+    left->addChild(shared);
+    right->addChild(shared);
+    for (int i = 0; i < 300; ++i) {
+      auto* t = new Transform;
+      t->setTranslation(SFVec3f(static_cast<float>(i), 1.5f, 2.25f));
+      scene->addChild(t);
+    }
+    auto* thrower = new ThrowingNode;
+    thrower->armed = c.throws;
+    scene->addChild(thrower);
+    const std::vector<X3DNode*> nodes{shared, first, second, odd};
+    std::vector<SFString> before;
+    for (X3DNode* node : nodes) before.push_back(node->getName());
+
+    SceneSaver saver;
+    LogCapture log;
+    if (c.throws)
+      EXPECT_THROW(saver.saveAs(scene, dir.file("out.x3d")), std::runtime_error);
+    else
+      withSmallFileSizeLimit([&] { saver.saveAs(scene, dir.file("out.x3d")); });
+    EXPECT_TRUE(directoryEntries(dir.path()).empty());
+    for (std::size_t k = 0; k < nodes.size(); ++k) EXPECT_EQ(nodes[k]->getName(), before[k]) << k;
+
+    thrower->armed = false;
+    saver.saveAs(scene, dir.file("out.x3d"));
+    EXPECT_EQ(shared->getName(), "_vorlanN0");
+    EXPECT_EQ(second->getName(), "S_1");
+    EXPECT_EQ(odd->getName(), SFString("a\xEF\xBF\xBD" "b"));
+    release(scene);
+  }
+}
+
+// The saver's state copies as a plain value with tables of its own: what the
+// copy does leaves the process-wide instance as it was.
+TEST(SceneSaver, TheStateCopiesAsAPlainValueWithTablesOfItsOwn) {
+  SceneSaver saver;
+  SceneSaverStateVariables* s = SceneSaverStateVariables::getInstance();
+  Group node;
+  s->init();
+  s->addNode(&node);
+  s->addName("_vorlanN0");
+  s->newLine();
+  s->getCurrentLine() += "<Group";
+  {
+    SceneSaverStateVariables copy(*s);
+    EXPECT_NE(&copy, SceneSaverStateVariables::getInstance());
+    EXPECT_TRUE(copy.findNode(&node));
+    EXPECT_EQ(copy.getOutput(), s->getOutput());
+    EXPECT_EQ(copy.getTab(), s->getTab());
+    EXPECT_EQ(copy.generateName(), "_vorlanN1");
+    copy.newLine();
+    copy.finish();
+    EXPECT_FALSE(copy.findNode(&node));
+  }
+  EXPECT_TRUE(s->findNode(&node)) << "the instance keeps its tables";
+  EXPECT_EQ(s->getOutput(), MFString({SFString("  <Group")}));
+  EXPECT_EQ(s->generateName(), "_vorlanN1") << "the copy's counter and names were its own";
+  SceneSaverStateVariables assigned;
+  assigned = *s;
+  EXPECT_TRUE(assigned.findNode(&node));
+  EXPECT_EQ(assigned.generateName(), "_vorlanN2");
+  s->finish();
 }
 
 TEST(SceneSaver, AReplacedFileKeepsItsModeAndALinkIsWrittenThrough) {
