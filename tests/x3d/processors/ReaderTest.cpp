@@ -588,6 +588,10 @@ TEST_F(Reader, ReferencesAreChargedWithWhatTheyExpandTo) {
       {"a default with a short entity",
        entity("n", "named") + "<!ATTLIST Group DEF CDATA \"&n;!\">\n",
        "<Group/><Group DEF='own'/>", "Scene(Group#named! Group#own)"},
+      // The parser reads an entity that references itself twice before it
+      // finds the recursion.
+      {"a reference of an entity to itself",
+       entity("r", "<!--" + std::string(600000, 'r') + "-->&r;"), "<Group>&r;</Group>", nullptr},
   };
   TempDir dir;
   const std::string file = dir.file("references.x3d");

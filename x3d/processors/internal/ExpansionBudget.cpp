@@ -157,7 +157,10 @@ int ExpansionBudget::findEntity(const XMLCh* name, std::size_t length) const {
 // The characters the parser reads for one reference: the entity's text and, in
 // turn, the texts of the references it holds (comments, processing
 // instructions and CDATA sections in it expand nothing). A reference back into
-// an entity being expanded adds nothing: the parse ends there with an error.
+// an entity being expanded ends the parse with an error, but the parser finds
+// it only below the innermost entity: a reference of an entity to itself reads
+// that entity once more, up to the reference (charged as all of it read so
+// far).
 void ExpansionBudget::measure(std::size_t root) {
   struct Frame {
     std::size_t entity;
@@ -219,7 +222,7 @@ void ExpansionBudget::measure(std::size_t root) {
       continue;
     }
     Entity& child = entities_[static_cast<std::size_t>(next)];
-    if (child.state == 2) {
+    if (child.state == 2 || static_cast<std::size_t>(next) == current) {
       Entity& e = entities_[current];
       e.characters = add(e.characters, child.characters);
       e.expansions = add(e.expansions, child.expansions);
