@@ -33,20 +33,6 @@ std::size_t lengthOf(const XMLCh* text) {
   return n;
 }
 
-// Characters that end an entity name in a reference: no XML name holds them,
-// so every reference the parser expands is found.
-bool endsName(XMLCh c) {
-  if (c <= 0x20) return true;
-  switch (c) {
-    case u'&': case u';': case u'<': case u'>': case u'"': case u'\'': case u'=':
-    case u'/': case u'%': case u'!': case u'?': case u'#': case u'(': case u')':
-    case u'[': case u']': case u'|': case u',':
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool startsWith(const XMLCh* text, std::size_t length, std::size_t at, const char* ascii) {
   for (; *ascii; ++ascii, ++at)
     if (at >= length || text[at] != static_cast<XMLCh>(*ascii)) return false;
@@ -61,6 +47,18 @@ std::size_t skipPast(const XMLCh* text, std::size_t length, std::size_t at, cons
 }
 
 }  // namespace
+
+bool endsEntityName(XMLCh c) {
+  if (c <= 0x20) return true;
+  switch (c) {
+    case u'&': case u';': case u'<': case u'>': case u'"': case u'\'': case u'=':
+    case u'/': case u'%': case u'!': case u'?': case u'#': case u'(': case u')':
+    case u'[': case u']': case u'|': case u',':
+      return true;
+    default:
+      return false;
+  }
+}
 
 ExpansionBudget::ExpansionBudget(std::size_t budget) : budget_(budget) {}
 
@@ -189,7 +187,7 @@ void ExpansionBudget::measure(std::size_t root) {
           at = skipPast(data, length, end, ";");
           continue;
         }
-        while (end < length && !endsName(data[end])) ++end;
+        while (end < length && !endsEntityName(data[end])) ++end;
         if (end < length && data[end] == u';' && end > at + 1) {
           next = findEntity(data + at + 1, end - at - 1);
           at = end + 1;
