@@ -216,6 +216,9 @@ TEST_F(Reader, FailuresGiveNullWithALogLineAndReleaseWhatWasBuilt) {
             "<X3D><Scene><Group DEF='a'/><Transform DEF='b'><Group/></Transform>"
             "<Group DEF='c'></Transform></Scene></X3D>");
   writeFile(dir.file("no_node.x3d"), "<X3D><head/><Unknown><Scene/></Unknown></X3D>");
+  // The character reader fails while it is made (found by the fuzzer).
+  writeFile(dir.file("bad_byte.x3d"),
+            "<?xml version=\"1.0\" encoding\x95\"UTF-8\"?>\n<X3D><Scene/></X3D>\n");
   struct Case {
     std::string file;
     std::string firstLine;
@@ -235,6 +238,7 @@ TEST_F(Reader, FailuresGiveNullWithALogLineAndReleaseWhatWasBuilt) {
       {dir.file("late_error.x3d"),
        "XercesLoader::fatalError: expected end of tag 'Group' at line: 1"},
       {dir.file("no_node.x3d"), "warning: Unknown node not implemented!"},
+      {dir.file("bad_byte.x3d"), "XercesLoader::load: unexpected Exception!"},
       {readerFixture("bad_content_model.x3d"),
        "XercesLoader::fatalError: parameter entity references are not allowed inside markup in "
        "internal subset at line: 3"},

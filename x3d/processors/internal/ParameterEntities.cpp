@@ -12,6 +12,7 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include <vorlan/x3d/processors/internal/ExpansionBudget.h>
+#include <vorlan/x3d/processors/internal/ParseArena.h>
 
 namespace Vorlan::X3D {
 
@@ -365,14 +366,20 @@ private:
 }  // namespace
 
 std::uint64_t parameterEntityCharacters(const xercesc::InputSource& source, std::uint64_t limit) {
+  // The reader leaves what it took behind when its construction fails: the
+  // arena (declared first, so it outlives the reader) frees it, and the stream
+  // is held here until the reader is made.
+  ParseArena arena;
   std::unique_ptr<xercesc::XMLReader> reader;
   try {
-    xercesc::BinInputStream* stream = source.makeStream();
+    std::unique_ptr<xercesc::BinInputStream> stream(source.makeStream());
     if (!stream) return 0;
-    reader.reset(new xercesc::XMLReader(source.getPublicId(), source.getSystemId(), stream,
-                                        xercesc::XMLReader::RefFrom_NonLiteral,
-                                        xercesc::XMLReader::Type_General,
-                                        xercesc::XMLReader::Source_External));
+    reader.reset(new (&arena) xercesc::XMLReader(
+        source.getPublicId(), source.getSystemId(), stream.get(),
+        xercesc::XMLReader::RefFrom_NonLiteral, xercesc::XMLReader::Type_General,
+        xercesc::XMLReader::Source_External, false, true, 100, xercesc::XMLReader::XMLV1_0,
+        &arena));
+    stream.release();
   } catch (const xercesc::XMLException&) {
     return 0;  // the parser cannot read the file either
   }
