@@ -492,6 +492,44 @@ std::string defaultsDocument(std::size_t length, std::size_t taking, std::size_t
                   repeated("<Group/>", taking) + repeated("<Group DEF=\"own\"/>", giving));
 }
 
+// A document of declarations and a Scene body, and what reading it gives.
+struct Reading {
+  const char* what;
+  std::string declarations, body;
+  const char* graph;      // null: the file is refused
+  std::string line = "";  // the refused file's log line; empty: the budget's
+};
+
+// Reads each document with validation off and on; `refusal` gives the budget's
+// line for a file.
+void expectReadings(X3D::Loader& loader, const std::vector<Reading>& readings,
+                    std::string (*refusal)(const std::string&)) {
+  TempDir dir;
+  const std::string file = dir.file("declared.x3d");
+  for (const Reading& r : readings) {
+    writeFile(file, document(r.declarations, r.body));
+    for (bool validation : {false, true}) {
+      LogCapture log;
+      X3D::Scene* scene = read(loader, file, validation);
+      if (!r.graph) {
+        EXPECT_EQ(scene, nullptr) << r.what;
+        EXPECT_THAT(log.lines(), ElementsAre(r.line.empty() ? refusal(file) : r.line)) << r.what;
+        if (scene) releaseGraph(scene);
+        continue;
+      }
+      if (!scene) {
+        ADD_FAILURE() << r.what << ": not read";
+        continue;
+      }
+      EXPECT_EQ(describe(scene), r.graph) << r.what;
+      if (!validation) {
+        EXPECT_THAT(log.lines(), IsEmpty()) << r.what;
+      }
+      releaseGraph(scene);
+    }
+  }
+}
+
 }  // namespace
 
 // Each reference is charged with all it expands to when the reader meets it,
@@ -567,12 +605,7 @@ TEST_F(Reader, ReferencesAreChargedWithWhatTheyExpandTo) {
   const std::string nested =
       entity("x", std::string(1000, 'x')) + entity("y", repeated("&x;", 100));
   const std::string inMarkup = a + entity("g", "<Group class='&a;'/>");
-  struct Case {
-    const char* what;
-    std::string declarations, body;
-    const char* graph;  // null: refused
-  };
-  const Case cases[] = {
+  expectReadings(loader_, {
       {"an unused long entity", big,
        "<Group DEF='&s;'/><Group DEF='x&s;'/><Transform DEF='&s;y'/>",
        "Scene(Group#small Group#xsmall Transform#smally)"},
@@ -606,27 +639,7 @@ TEST_F(Reader, ReferencesAreChargedWithWhatTheyExpandTo) {
       // finds the recursion.
       {"a reference of an entity to itself",
        entity("r", "<!--" + std::string(600000, 'r') + "-->&r;"), "<Group>&r;</Group>", nullptr},
-  };
-  TempDir dir;
-  const std::string file = dir.file("references.x3d");
-  for (const Case& c : cases) {
-    writeFile(file, document(c.declarations, c.body));
-    for (bool validation : {false, true}) {
-      LogCapture log;
-      X3D::Scene* scene = read(loader_, file, validation);
-      if (!c.graph) {
-        EXPECT_EQ(scene, nullptr) << c.what;
-        EXPECT_THAT(log.lines(), ElementsAre(entitiesRefused(file))) << c.what;
-        continue;
-      }
-      ASSERT_NE(scene, nullptr) << c.what;
-      EXPECT_EQ(describe(scene), c.graph) << c.what;
-      if (!validation) {
-        EXPECT_THAT(log.lines(), IsEmpty()) << c.what;
-      }
-      releaseGraph(scene);
-    }
-  }
+  }, entitiesRefused);
 }
 
 TEST_F(Reader, ShortInternalEntitiesKeepTheirText) {
@@ -683,44 +696,37 @@ TEST_F(Reader, ParameterEntityReferencesAreChargedWithWhatTheyExpandTo) {
   // Declares c, a comment of 10,000 characters, where d is expanded.
   const std::string declaring =
       parameterEntity("d", "<!ENTITY &#37; c '" + comment(10000) + "'>") + "%d;";
-  struct Case {
-    const char* what;
-    std::string declarations, body;
-    const char* graph;  // null: refused
-    std::string line;   // the line of a refused file (empty: the budget's)
-  };
-  const Case cases[] = {
+  expectReadings(loader_, {
       {"five levels of 16 nested entities", nestedParameterEntities(5, 16, "<!-- x -->"), group,
-       nullptr, ""},
-      {"six levels", nestedParameterEntities(6, 16, "<!-- x -->"), group, nullptr, ""},
+       nullptr},
+      {"six levels", nestedParameterEntities(6, 16, "<!-- x -->"), group, nullptr},
       {"a comment of 10,000 characters read 10,000 times",
-       parameterEntity("c", comment(10000)) + repeated("%c;", 10000), group, nullptr, ""},
+       parameterEntity("c", comment(10000)) + repeated("%c;", 10000), group, nullptr},
       {"1 Mi characters in 1,024 references",
-       parameterEntity("c", comment(1024)) + repeated("%c;", 1024), group, "Scene(Group#g)", ""},
+       parameterEntity("c", comment(1024)) + repeated("%c;", 1024), group, "Scene(Group#g)"},
       {"one reference more", parameterEntity("c", comment(1024)) + repeated("%c;", 1025), group,
-       nullptr, ""},
+       nullptr},
       // 256 x (16 + 4 x 1,020) characters.
       {"1 Mi characters through nesting", nestedParameterEntities(1, 4, comment(1020), 256),
-       group, "Scene(Group#g)", ""},
-      {"a character more", nestedParameterEntities(1, 4, comment(1021), 256), group, nullptr,
-       ""},
+       group, "Scene(Group#g)"},
+      {"a character more", nestedParameterEntities(1, 4, comment(1021), 256), group, nullptr},
       {"an entity declared by an expansion", declaring + repeated("%c;", 103), group,
-       "Scene(Group#g)", ""},
+       "Scene(Group#g)"},
       {"an entity declared by an expansion past the budget", declaring + repeated("%c;", 104),
-       group, nullptr, ""},
+       group, nullptr},
       {"general entities declared by an expansion",
        parameterEntity("names", "<!ENTITY n 'named'><!ENTITY t '&#38;n;!'>") + "%names;",
-       "<Group DEF='&n;'/><Transform DEF='&t;'/>", "Scene(Group#named Transform#named!)", ""},
+       "<Group DEF='&n;'/><Transform DEF='&t;'/>", "Scene(Group#named Transform#named!)"},
       {"the first declaration binds",
        parameterEntity("p", "<!-- short -->") + parameterEntity("p", comment(600000)) +
            "%p;%p;",
-       group, "Scene(Group#g)", ""},
+       group, "Scene(Group#g)"},
       {"entities not declared, and declared only later, read as nothing",
        "%later;%none;" + parameterEntity("later", comment(600000)) + "%later;", group,
-       "Scene(Group#g)", ""},
+       "Scene(Group#g)"},
       // The parser reads it twice before it finds the recursion.
-      {"a reference of an entity to itself", parameterEntity("r", comment(600000) + "&#37;r;") +
-       "%r;", group, nullptr, ""},
+      {"a reference of an entity to itself",
+       parameterEntity("r", comment(600000) + "&#37;r;") + "%r;", group, nullptr},
       {"a reference of an entity to itself within the budget",
        parameterEntity("r", comment(500000) + "&#37;r;") + "%r;", group, nullptr,
        "XercesLoader::fatalError: recursive entity expansion 'r' at line: 4"},
@@ -730,29 +736,7 @@ TEST_F(Reader, ParameterEntityReferencesAreChargedWithWhatTheyExpandTo) {
        group, nullptr,
        "XercesLoader::fatalError: parameter entity references are not allowed inside markup in "
        "internal subset at line: 4"},
-  };
-  TempDir dir;
-  const std::string file = dir.file("parameters.x3d");
-  for (const Case& c : cases) {
-    writeFile(file, document(c.declarations, c.body));
-    for (bool validation : {false, true}) {
-      LogCapture log;
-      X3D::Scene* scene = read(loader_, file, validation);
-      if (!c.graph) {
-        EXPECT_EQ(scene, nullptr) << c.what;
-        ASSERT_FALSE(log.lines().empty()) << c.what;
-        EXPECT_EQ(log.lines().front(), c.line.empty() ? parameterEntitiesRefused(file) : c.line)
-            << c.what;
-        continue;
-      }
-      ASSERT_NE(scene, nullptr) << c.what;
-      EXPECT_EQ(describe(scene), c.graph) << c.what;
-      if (!validation) {
-        EXPECT_THAT(log.lines(), IsEmpty()) << c.what;
-      }
-      releaseGraph(scene);
-    }
-  }
+  }, parameterEntitiesRefused);
 }
 
 // The subset is read as the parser decodes the file: in UTF-16, and in the

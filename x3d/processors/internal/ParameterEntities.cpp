@@ -124,6 +124,20 @@ private:
     return true;
   }
 
+  // Passes characters, each quoted literal whole, up to `end`; false when the
+  // text ends or `stop` comes first.
+  bool skipUntil(XMLCh end, XMLCh stop) {
+    for (XMLCh c = peek(); c != end; c = peek()) {
+      if (c == 0 || c == stop) return false;
+      if (isQuote(c)) {
+        if (!skipQuoted()) return false;
+      } else {
+        skip();
+      }
+    }
+    return true;
+  }
+
   void readName() {
     name_.clear();
     for (XMLCh c = peek(); !endsEntityName(c); c = peek()) {
@@ -173,14 +187,7 @@ private:
     }
     if (!lookingAt("<!DOCTYPE")) return false;
     skip(9);
-    for (XMLCh c = peek(); c != u'['; c = peek()) {
-      if (c == 0 || c == u'>') return false;
-      if (isQuote(c)) {
-        if (!skipQuoted()) return false;
-      } else {
-        skip();
-      }
-    }
+    if (!skipUntil(u'[', u'>')) return false;
     skip();
     return true;
   }
@@ -335,16 +342,9 @@ private:
     return true;
   }
 
-  // The rest of a declaration, to its ">".
+  // The rest of a declaration, to its ">" (a reference in it ends the reading).
   bool declarationEnd() {
-    for (XMLCh c = peek(); c != u'>'; c = peek()) {
-      if (c == 0 || c == u'%') return false;
-      if (isQuote(c)) {
-        if (!skipQuoted()) return false;
-      } else {
-        skip();
-      }
-    }
+    if (!skipUntil(u'>', u'%')) return false;
     skip();
     return true;
   }
