@@ -15,7 +15,9 @@
 // by the parser's well-formedness scanner, which the reader uses for documents
 // without declarations of their own. BM_Refusal loads hostile files of entity
 // and attribute-default amplification, which the reader refuses: in attribute
-// values, in defaults taken and in references inside a default.
+// values, in defaults taken, in references inside a default, and through
+// parameter entities of the internal subset (nested, and one long one
+// repeated).
 //
 //   vorlan_bench_x3d_reader --benchmark_filter=FreshProcess|Refusal
 
@@ -135,6 +137,29 @@ void writeDefaultReferences(std::ofstream& out) {
   out << "\">\n]>\n<X3D><Scene><Group DEF=\"g\"/></Scene></X3D>\n";
 }
 
+// Five levels of 16 nested parameter entities, each level's text 16
+// references to the one below, the lowest a short comment (under 1 KB): a load
+// that expanded the top one would read 10 M characters of comments and
+// references; a level more, 16 times as many.
+void writeNestedParameterEntities(std::ofstream& out) {
+  out << "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ENTITY % a0 \"<!-- x -->\">\n";
+  for (int level = 1; level <= 5; ++level) {
+    out << "<!ENTITY % a" << level << " \"";
+    for (int i = 0; i < 16; ++i) out << "&#37;a" << level - 1 << ';';
+    out << "\">\n";
+  }
+  out << "%a5;\n]>\n<X3D><Scene><Group DEF=\"g\"/></Scene></X3D>\n";
+}
+
+// A parameter entity holding a comment of 10,000 characters referenced 10,000
+// times in the internal subset (about 40 KB): 100 M characters to read.
+void writeRepeatedParameterEntity(std::ofstream& out) {
+  out << "<?xml version=\"1.0\"?>\n<!DOCTYPE X3D [\n<!ENTITY % c \"<!--" << std::string(9993, 'c')
+      << "-->\">\n";
+  for (int i = 0; i < 10000; ++i) out << "%c;";
+  out << "\n]>\n<X3D><Scene><Group DEF=\"g\"/></Scene></X3D>\n";
+}
+
 // The files measured: the mesh and the shapes are shared with the other
 // benchmarks (BenchFiles.h), the rest are made here.
 struct FileKind {
@@ -152,6 +177,8 @@ const FileKind kinds[] = {
     {"entities", writeEntityAmplification},
     {"defaults", writeDefaultsAmplification},
     {"default_references", writeDefaultReferences},
+    {"nested_parameter_entities", writeNestedParameterEntities},
+    {"repeated_parameter_entity", writeRepeatedParameterEntity},
 };
 constexpr int firstHostile = 6;
 constexpr int lastKind = static_cast<int>(std::size(kinds)) - 1;

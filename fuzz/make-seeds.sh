@@ -14,6 +14,13 @@
 #                     used three times (loads)
 #   given.x3d         15,000 Transforms giving their own translation under a
 #                     71-character default (loads)
+#   pe_nested.x3d     five levels of 16 nested parameter entities over a short
+#                     comment (under 1 KB that would read 10 M characters)
+#   pe_repeated.x3d   a parameter entity holding a 10,000-character comment
+#                     referenced 10,000 times (40 KB that would read 100 M)
+#   pe_declared.x3d   a parameter entity declared by the expansion of another,
+#                     holding a 10,000-character comment, referenced 200 times
+#                     (refused), beside small ones declaring a general entity
 set -euo pipefail
 out=${1:?usage: make-seeds.sh FOLDER [JPEG-FOLDER JPEG-SEED-MAKER]}
 mkdir -p "$out"
@@ -53,6 +60,29 @@ times() { local i; for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done; }
   for ((i = 0; i < 15000; i++)); do printf '<Transform translation="%d 0 0"/>' "$i"; done
   printf '</Scene></X3D>\n'
 } > "$out/given.x3d"
+{
+  printf '<?xml version="1.0"?>\n<!DOCTYPE X3D [\n<!ENTITY %% a0 "<!-- x -->">\n'
+  for ((level = 1; level <= 5; level++)); do
+    printf '<!ENTITY %% a%d "%s">\n' "$level" "$(times "&#37;a$((level - 1));" 16)"
+  done
+  printf '%%a5;\n]>\n<X3D><Scene><Group DEF="g"/></Scene></X3D>\n'
+} > "$out/pe_nested.x3d"
+{
+  printf '<?xml version="1.0"?>\n<!DOCTYPE X3D [\n<!ENTITY %% c "<!--'
+  repeat c 9993
+  printf -- '-->">\n'
+  times '%c;' 10000
+  printf '\n]>\n<X3D><Scene><Group DEF="g"/></Scene></X3D>\n'
+} > "$out/pe_repeated.x3d"
+{
+  printf '<?xml version="1.0"?>\n<!DOCTYPE X3D [\n'
+  printf '<!ENTITY %% names "<!ENTITY n &#39;named&#39;>">\n%%names;\n'
+  printf '<!ENTITY %% d "<!ENTITY &#37; c &#39;<!--'
+  repeat c 9993
+  printf -- '-->&#39;>">\n%%d;\n'
+  times '%c;' 200
+  printf '\n]>\n<X3D><Scene><Group DEF="&n;"/></Scene></X3D>\n'
+} > "$out/pe_declared.x3d"
 
 # --- JPEG seeds ----------------------------------------------------------------
 # Small files made with libjpeg (baseline, progressive, grey, CMYK, arithmetic-

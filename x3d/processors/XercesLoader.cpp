@@ -25,6 +25,7 @@
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/processors/internal/DeferredLog.h>
 #include <vorlan/x3d/processors/internal/ExpansionBudget.h>
+#include <vorlan/x3d/processors/internal/ParameterEntities.h>
 #include <vorlan/x3d/processors/internal/ParseArena.h>
 #include <vorlan/x3d/processors/internal/SAX2X3DHandler.h>
 #include <vorlan/x3d/processors/internal/WorkingDirectory.h>
@@ -234,6 +235,13 @@ public:
     if (!makeParser(*parser)) return false;
     LocalFileSource source(file);
     try {
+      // The parser would expand them while it reads the internal subset.
+      if (parameterEntityCharacters(source, expansionBudget) > expansionBudget) {
+        cx3d << "XercesLoader::load: the parameter-entity references in " << name
+             << " add more than " << expansionBudget << " characters; the file is refused!"
+             << std::endl;
+        return false;
+      }
       const SAX2X3DHandler::Prolog& prolog = prescan(*parser->reader, source);
       if (budget.refused()) {
         cx3d << "XercesLoader::load: the entity references in " << name << " add more than "

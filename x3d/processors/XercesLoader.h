@@ -28,9 +28,12 @@ namespace Vorlan::X3D {
 /// declarations add at most expansionBudget characters too: each element
 /// counts the defaults it takes (name and value of each attribute it does not
 /// give itself); types whose defaults add up to 64 characters or fewer count
-/// for nothing. A document past a bound is refused. Character references and
-/// the predefined entities are not expansions; parameter entities are read as
-/// they are.
+/// for nothing. The parameter-entity references of its internal subset add at
+/// most expansionBudget characters as well: each expansion counts its entity's
+/// text, nested expansions and entities declared by an expansion included;
+/// they are counted from the file before the parser reads the subset. A
+/// document past a bound is refused. Character references and the predefined
+/// entities are not expansions.
 ///
 /// The result is null, with a line on the log, when the file cannot be read,
 /// when the parse fails (fatal XML errors, a truncated file), when the outermost
@@ -44,8 +47,9 @@ public:
   /// Deepest graph a file may give: the root counts as level 1, and a USE
   /// counts with the depth of the node it shares.
   static constexpr int maxDepth = 1000;
-  /// Characters that entity expansion, and apart that attribute defaults, may
-  /// add to a document: about what a 1 MB file holds.
+  /// Characters that entity expansion, and apart that attribute defaults and
+  /// parameter-entity expansion, may add to a document: about what a 1 MB file
+  /// holds.
   static constexpr std::size_t expansionBudget = std::size_t(1) << 20;
 
   explicit XercesLoader(Creator* creator);

@@ -196,6 +196,9 @@ TEST(FileValidator, ReportsEveryNodeOnceNumberedOnAcrossValidations) {
   left->setChild(shared);
   right->setChild(shared);
   X3D::FileValidator validator;
+  // The numbering is process-wide: any validator alive elsewhere in the process
+  // (the shared loader's, say) has counted on from 0, so it starts here anew.
+  FileValidatorStateVariables::getInstance()->init();
   {
     LogCapture log;
     EXPECT_TRUE(validator.validate(scene));

@@ -216,6 +216,9 @@ TEST_F(Reader, FailuresGiveNullWithALogLineAndReleaseWhatWasBuilt) {
             "<X3D><Scene><Group DEF='a'/><Transform DEF='b'><Group/></Transform>"
             "<Group DEF='c'></Transform></Scene></X3D>");
   writeFile(dir.file("no_node.x3d"), "<X3D><head/><Unknown><Scene/></Unknown></X3D>");
+  // The character reader fails while it is made (found by the fuzzer).
+  writeFile(dir.file("bad_byte.x3d"),
+            "<?xml version=\"1.0\" encoding\x95\"UTF-8\"?>\n<X3D><Scene/></X3D>\n");
   struct Case {
     std::string file;
     std::string firstLine;
@@ -235,6 +238,7 @@ TEST_F(Reader, FailuresGiveNullWithALogLineAndReleaseWhatWasBuilt) {
       {dir.file("late_error.x3d"),
        "XercesLoader::fatalError: expected end of tag 'Group' at line: 1"},
       {dir.file("no_node.x3d"), "warning: Unknown node not implemented!"},
+      {dir.file("bad_byte.x3d"), "XercesLoader::load: unexpected Exception!"},
       {readerFixture("bad_content_model.x3d"),
        "XercesLoader::fatalError: parameter entity references are not allowed inside markup in "
        "internal subset at line: 3"},
@@ -420,6 +424,16 @@ TEST_F(Reader, ExternalEntitiesAndDtdsAreNeverRead) {
     }
     {
       LogCapture log;
+      X3D::Scene* scene = read(loader_, readerFixture("external_parameter_entity.x3d"),
+                               validation);
+      ASSERT_NE(scene, nullptr);
+      EXPECT_EQ(describe(scene), "Scene(Group)") << validation;
+      EXPECT_THAT(log.lines(), ElementsAre("warning: XercesLoader: the external entity "
+                                           "defaults.dtd is not read!"));
+      releaseGraph(scene);
+    }
+    {
+      LogCapture log;
       X3D::Scene* scene = read(loader_, readerFixture("external_dtd.x3d"), validation);
       ASSERT_NE(scene, nullptr);
       EXPECT_EQ(describe(scene), "Scene(Group)") << validation;
@@ -476,6 +490,44 @@ std::string entityDocument(std::size_t length, std::size_t uses) {
 std::string defaultsDocument(std::size_t length, std::size_t taking, std::size_t giving = 0) {
   return document("<!ATTLIST Group DEF CDATA \"" + std::string(length, 'd') + "\">\n",
                   repeated("<Group/>", taking) + repeated("<Group DEF=\"own\"/>", giving));
+}
+
+// A document of declarations and a Scene body, and what reading it gives.
+struct Reading {
+  const char* what;
+  std::string declarations, body;
+  const char* graph;      // null: the file is refused
+  std::string line = "";  // the refused file's log line; empty: the budget's
+};
+
+// Reads each document with validation off and on; `refusal` gives the budget's
+// line for a file.
+void expectReadings(X3D::Loader& loader, const std::vector<Reading>& readings,
+                    std::string (*refusal)(const std::string&)) {
+  TempDir dir;
+  const std::string file = dir.file("declared.x3d");
+  for (const Reading& r : readings) {
+    writeFile(file, document(r.declarations, r.body));
+    for (bool validation : {false, true}) {
+      LogCapture log;
+      X3D::Scene* scene = read(loader, file, validation);
+      if (!r.graph) {
+        EXPECT_EQ(scene, nullptr) << r.what;
+        EXPECT_THAT(log.lines(), ElementsAre(r.line.empty() ? refusal(file) : r.line)) << r.what;
+        if (scene) releaseGraph(scene);
+        continue;
+      }
+      if (!scene) {
+        ADD_FAILURE() << r.what << ": not read";
+        continue;
+      }
+      EXPECT_EQ(describe(scene), r.graph) << r.what;
+      if (!validation) {
+        EXPECT_THAT(log.lines(), IsEmpty()) << r.what;
+      }
+      releaseGraph(scene);
+    }
+  }
 }
 
 }  // namespace
@@ -553,12 +605,7 @@ TEST_F(Reader, ReferencesAreChargedWithWhatTheyExpandTo) {
   const std::string nested =
       entity("x", std::string(1000, 'x')) + entity("y", repeated("&x;", 100));
   const std::string inMarkup = a + entity("g", "<Group class='&a;'/>");
-  struct Case {
-    const char* what;
-    std::string declarations, body;
-    const char* graph;  // null: refused
-  };
-  const Case cases[] = {
+  expectReadings(loader_, {
       {"an unused long entity", big,
        "<Group DEF='&s;'/><Group DEF='x&s;'/><Transform DEF='&s;y'/>",
        "Scene(Group#small Group#xsmall Transform#smally)"},
@@ -588,27 +635,11 @@ TEST_F(Reader, ReferencesAreChargedWithWhatTheyExpandTo) {
       {"a default with a short entity",
        entity("n", "named") + "<!ATTLIST Group DEF CDATA \"&n;!\">\n",
        "<Group/><Group DEF='own'/>", "Scene(Group#named! Group#own)"},
-  };
-  TempDir dir;
-  const std::string file = dir.file("references.x3d");
-  for (const Case& c : cases) {
-    writeFile(file, document(c.declarations, c.body));
-    for (bool validation : {false, true}) {
-      LogCapture log;
-      X3D::Scene* scene = read(loader_, file, validation);
-      if (!c.graph) {
-        EXPECT_EQ(scene, nullptr) << c.what;
-        EXPECT_THAT(log.lines(), ElementsAre(entitiesRefused(file))) << c.what;
-        continue;
-      }
-      ASSERT_NE(scene, nullptr) << c.what;
-      EXPECT_EQ(describe(scene), c.graph) << c.what;
-      if (!validation) {
-        EXPECT_THAT(log.lines(), IsEmpty()) << c.what;
-      }
-      releaseGraph(scene);
-    }
-  }
+      // The parser reads an entity that references itself twice before it
+      // finds the recursion.
+      {"a reference of an entity to itself",
+       entity("r", "<!--" + std::string(600000, 'r') + "-->&r;"), "<Group>&r;</Group>", nullptr},
+  }, entitiesRefused);
 }
 
 TEST_F(Reader, ShortInternalEntitiesKeepTheirText) {
@@ -623,6 +654,144 @@ TEST_F(Reader, ShortInternalEntitiesKeepTheirText) {
   EXPECT_EQ(describe(scene), "Scene(Group#Grüße&Grüße! Transform#Grüße)");
   EXPECT_THAT(log.lines(), IsEmpty());
   releaseGraph(scene);
+}
+
+namespace {
+
+// The line that refuses a document whose parameter-entity references add too
+// much.
+std::string parameterEntitiesRefused(const std::string& file) {
+  return "XercesLoader::load: the parameter-entity references in " + file +
+         " add more than 1048576 characters; the file is refused!";
+}
+
+// A parameter entity's declaration; `text` is written as it stands, so a
+// reference in it is written "&#37;name;".
+std::string parameterEntity(const std::string& name, const std::string& text) {
+  return "<!ENTITY % " + name + " \"" + text + "\">\n";
+}
+
+std::string comment(std::size_t length) {
+  return "<!--" + std::string(length - 7, 'c') + "-->";
+}
+
+// `levels` levels of entities a1, a2... each holding `fan` references to the
+// one below, a0 holding `leaf`; the top one is referenced `uses` times.
+std::string nestedParameterEntities(int levels, int fan, const std::string& leaf,
+                                    std::size_t uses = 1) {
+  std::string declarations = parameterEntity("a0", leaf);
+  for (int level = 1; level <= levels; ++level)
+    declarations += parameterEntity("a" + std::to_string(level),
+                                    repeated("&#37;a" + std::to_string(level - 1) + ";", fan));
+  return declarations + repeated("%a" + std::to_string(levels) + ";", uses) + "\n";
+}
+
+}  // namespace
+
+// The internal subset's parameter-entity references are charged, nested ones
+// included, before the parser reads the subset: each expansion counts its
+// entity's text, and past 1 Mi characters the file is refused.
+TEST_F(Reader, ParameterEntityReferencesAreChargedWithWhatTheyExpandTo) {
+  const std::string group = "<Group DEF='g'/>";
+  // Declares c, a comment of 10,000 characters, where d is expanded.
+  const std::string declaring =
+      parameterEntity("d", "<!ENTITY &#37; c '" + comment(10000) + "'>") + "%d;";
+  expectReadings(loader_, {
+      {"five levels of 16 nested entities", nestedParameterEntities(5, 16, "<!-- x -->"), group,
+       nullptr},
+      {"six levels", nestedParameterEntities(6, 16, "<!-- x -->"), group, nullptr},
+      {"a comment of 10,000 characters read 10,000 times",
+       parameterEntity("c", comment(10000)) + repeated("%c;", 10000), group, nullptr},
+      {"1 Mi characters in 1,024 references",
+       parameterEntity("c", comment(1024)) + repeated("%c;", 1024), group, "Scene(Group#g)"},
+      {"one reference more", parameterEntity("c", comment(1024)) + repeated("%c;", 1025), group,
+       nullptr},
+      // 256 x (16 + 4 x 1,020) characters.
+      {"1 Mi characters through nesting", nestedParameterEntities(1, 4, comment(1020), 256),
+       group, "Scene(Group#g)"},
+      {"a character more", nestedParameterEntities(1, 4, comment(1021), 256), group, nullptr},
+      {"an entity declared by an expansion", declaring + repeated("%c;", 103), group,
+       "Scene(Group#g)"},
+      {"an entity declared by an expansion past the budget", declaring + repeated("%c;", 104),
+       group, nullptr},
+      {"general entities declared by an expansion",
+       parameterEntity("names", "<!ENTITY n 'named'><!ENTITY t '&#38;n;!'>") + "%names;",
+       "<Group DEF='&n;'/><Transform DEF='&t;'/>", "Scene(Group#named Transform#named!)"},
+      {"the first declaration binds",
+       parameterEntity("p", "<!-- short -->") + parameterEntity("p", comment(600000)) +
+           "%p;%p;",
+       group, "Scene(Group#g)"},
+      {"entities not declared, and declared only later, read as nothing",
+       "%later;%none;" + parameterEntity("later", comment(600000)) + "%later;", group,
+       "Scene(Group#g)"},
+      // The parser reads it twice before it finds the recursion.
+      {"a reference of an entity to itself",
+       parameterEntity("r", comment(600000) + "&#37;r;") + "%r;", group, nullptr},
+      {"a reference of an entity to itself within the budget",
+       parameterEntity("r", comment(500000) + "&#37;r;") + "%r;", group, nullptr,
+       "XercesLoader::fatalError: recursive entity expansion 'r' at line: 4"},
+      // References inside markup end the parse before anything is read.
+      {"references inside a declaration",
+       parameterEntity("p", comment(100000)) + "<!ENTITY e \"" + repeated("%p;", 100) + "\">\n",
+       group, nullptr,
+       "XercesLoader::fatalError: parameter entity references are not allowed inside markup in "
+       "internal subset at line: 4"},
+  }, parameterEntitiesRefused);
+}
+
+// The subset is read as the parser decodes the file: in UTF-16, and in the
+// encoding that the XML declaration names (a byte that is no UTF-8 stands
+// before the references).
+TEST_F(Reader, ParameterEntitiesAreChargedWhateverTheFileEncoding) {
+  const std::string declarations =
+      "<!-- caf\xe9 -->\n" + parameterEntity("names", "<!ENTITY n 'caf\xe9'>") + "%names;\n";
+  const std::string bomb = declarations + nestedParameterEntities(5, 16, "<!-- x -->");
+  const std::string body = "<Group DEF='&n;'/>";
+  auto latin1 = [](const std::string& subset, const std::string& content) {
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE X3D [\n" + subset +
+           "]>\n<X3D><Scene>" + content + "</Scene></X3D>\n";
+  };
+  // Latin-1 bytes as UTF-16 (little endian, with a byte order mark).
+  auto utf16 = [](const std::string& text) {
+    std::string bytes = "\xff\xfe";
+    for (char c : text) {
+      bytes.push_back(c);
+      bytes.push_back('\0');
+    }
+    return bytes;
+  };
+  auto inUtf16 = [&](const std::string& subset) {
+    std::string text = latin1(subset, body);
+    text.replace(text.find("ISO-8859-1"), 10, "UTF-16");
+    return utf16(text);
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"Latin-1", latin1(declarations, body), true},
+      {"Latin-1, refused", latin1(bomb, body), false},
+      {"UTF-16", inUtf16(declarations), true},
+      {"UTF-16, refused", inUtf16(bomb), false},
+  };
+  TempDir dir;
+  const std::string file = dir.file("encoded.x3d");
+  for (const Case& c : cases) {
+    writeFile(file, c.bytes);
+    LogCapture log;
+    X3D::Scene* scene = read(loader_, file);
+    if (!c.loads) {
+      EXPECT_EQ(scene, nullptr) << c.what;
+      EXPECT_THAT(log.lines(), ElementsAre(parameterEntitiesRefused(file))) << c.what;
+      continue;
+    }
+    ASSERT_NE(scene, nullptr) << c.what;
+    EXPECT_EQ(describe(scene), "Scene(Group#caf\xc3\xa9)") << c.what;
+    EXPECT_THAT(log.lines(), IsEmpty()) << c.what;
+    releaseGraph(scene);
+  }
 }
 
 // Defaults from the document's own declarations add text to the elements that

@@ -33,20 +33,6 @@ std::size_t lengthOf(const XMLCh* text) {
   return n;
 }
 
-// Characters that end an entity name in a reference: no XML name holds them,
-// so every reference the parser expands is found.
-bool endsName(XMLCh c) {
-  if (c <= 0x20) return true;
-  switch (c) {
-    case u'&': case u';': case u'<': case u'>': case u'"': case u'\'': case u'=':
-    case u'/': case u'%': case u'!': case u'?': case u'#': case u'(': case u')':
-    case u'[': case u']': case u'|': case u',':
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool startsWith(const XMLCh* text, std::size_t length, std::size_t at, const char* ascii) {
   for (; *ascii; ++ascii, ++at)
     if (at >= length || text[at] != static_cast<XMLCh>(*ascii)) return false;
@@ -61,6 +47,18 @@ std::size_t skipPast(const XMLCh* text, std::size_t length, std::size_t at, cons
 }
 
 }  // namespace
+
+bool endsEntityName(XMLCh c) {
+  if (c <= 0x20) return true;
+  switch (c) {
+    case u'&': case u';': case u'<': case u'>': case u'"': case u'\'': case u'=':
+    case u'/': case u'%': case u'!': case u'?': case u'#': case u'(': case u')':
+    case u'[': case u']': case u'|': case u',':
+      return true;
+    default:
+      return false;
+  }
+}
 
 ExpansionBudget::ExpansionBudget(std::size_t budget) : budget_(budget) {}
 
@@ -157,7 +155,10 @@ int ExpansionBudget::findEntity(const XMLCh* name, std::size_t length) const {
 // The characters the parser reads for one reference: the entity's text and, in
 // turn, the texts of the references it holds (comments, processing
 // instructions and CDATA sections in it expand nothing). A reference back into
-// an entity being expanded adds nothing: the parse ends there with an error.
+// an entity being expanded ends the parse with an error, but the parser finds
+// it only below the innermost entity: a reference of an entity to itself reads
+// that entity once more, up to the reference (charged as all of it read so
+// far).
 void ExpansionBudget::measure(std::size_t root) {
   struct Frame {
     std::size_t entity;
@@ -186,7 +187,7 @@ void ExpansionBudget::measure(std::size_t root) {
           at = skipPast(data, length, end, ";");
           continue;
         }
-        while (end < length && !endsName(data[end])) ++end;
+        while (end < length && !endsEntityName(data[end])) ++end;
         if (end < length && data[end] == u';' && end > at + 1) {
           next = findEntity(data + at + 1, end - at - 1);
           at = end + 1;
@@ -219,7 +220,7 @@ void ExpansionBudget::measure(std::size_t root) {
       continue;
     }
     Entity& child = entities_[static_cast<std::size_t>(next)];
-    if (child.state == 2) {
+    if (child.state == 2 || static_cast<std::size_t>(next) == current) {
       Entity& e = entities_[current];
       e.characters = add(e.characters, child.characters);
       e.expansions = add(e.expansions, child.expansions);

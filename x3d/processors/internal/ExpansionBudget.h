@@ -14,6 +14,10 @@
 
 namespace Vorlan::X3D {
 
+/// Whether `c` ends an entity name in a reference: no XML name holds it, so
+/// that every reference the parser expands is found.
+bool endsEntityName(XMLCh c);
+
 /// The attribute defaults of a document's own declarations added more text than
 /// the expansion budget allows (thrown out of the parse).
 class ExpansionRefused : public std::runtime_error {
