@@ -27,7 +27,9 @@ class InlineLoaderStateVariables;
 ///
 /// - The content takes the Inline's slot (replaceChild): a Collision's proxy
 ///   stays its proxy. Where one node must stand (a Switch, whose choice counts
-///   children, or a single slot), several nodes come in one new Group.
+///   children, or a single slot), several nodes come in one new Group. Under a
+///   Switch an Inline that brings nothing (its file missing, unreadable or an
+///   empty scene) keeps its place as an empty Group; elsewhere it goes.
 ///
 /// - A url is read relative to the directory of the file that holds the Inline,
 ///   also for Inlines that came from inlined files in other folders.
