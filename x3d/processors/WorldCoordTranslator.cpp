@@ -7,7 +7,6 @@
 #include <vorlan/core/Cloner.h>
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/TypedEntry.h>
-#include <vorlan/core/internal/Reachable.h>
 #include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Grouping/Group.h>
@@ -258,9 +257,12 @@ void WorldCoordTranslatorReplaceGroupingVisitor::leaveTransform(X3DAbstractNode*
   s->pushProcessedNode(transform);
   auto* group = new Group;
   for (X3DAbstractNode* child : transform->getChildList()) group->addChild(child);
+  // Holders outside the graph keep the Transform (with its fields reset and
+  // its children baked, as they keep shared geometry).
+  const NodeSet* outside = s->getHoldersOutside(transform);
   NodeSet asked;
   for (X3DAbstractNode* parent : transform->getParentList())
-    if (asked.insert(parent)) parent->replaceChild(transform, group);
+    if ((!outside || !outside->contains(parent)) && asked.insert(parent)) parent->replaceChild(transform, group);
   // A holder that refused the Group keeps the Transform (the refusal is logged).
   if (group->getParentCount() == 0) delete group;
   if (transform->getParentCount() == 0) s->addReplaced(transform);
@@ -284,6 +286,7 @@ struct WorldCoordTranslatorStateVariables::ShareTables {
   };
 
   NodeSet reachable;                                                // the graph below the root
+  std::unordered_map<X3DAbstractNode*, NodeSet> holdersOutside;     // Transform -> its holders outside
   std::unordered_map<X3DAbstractNode*, X3DAbstractNode*> keptIn;    // an original's own context
   NodeSet counting;                                                 // keptIn being found (a cycle ends there)
   std::unordered_map<X3DAbstractNode*, X3DAbstractNode*> originOf;  // copy -> original
@@ -301,7 +304,26 @@ void WorldCoordTranslatorStateVariables::begin(X3DNode* root) {
   nodes_.clear();
   replaced_.clear();
   share_.reset(new ShareTables);
-  internal::addReachable(root, share_->reachable);
+  ShareTables& t = *share_;
+  // The graph below the root, and the holders outside it of its Transforms.
+  std::vector<X3DAbstractNode*> pending{root};
+  std::vector<X3DAbstractNode*> transforms;
+  t.reachable.insert(root);
+  while (!pending.empty()) {
+    X3DAbstractNode* node = pending.back();
+    pending.pop_back();
+    if (node != root && dynamic_cast<Transform*>(node)) transforms.push_back(node);
+    for (X3DAbstractNode* child : node->getChildList())
+      if (t.reachable.insert(child)) pending.push_back(child);
+  }
+  for (X3DAbstractNode* transform : transforms)
+    for (X3DAbstractNode* parent : transform->getParentList())
+      if (!t.reachable.contains(parent)) t.holdersOutside[transform].insert(parent);
+}
+
+const NodeSet* WorldCoordTranslatorStateVariables::getHoldersOutside(X3DAbstractNode* node) const {
+  auto found = share_->holdersOutside.find(node);
+  return found == share_->holdersOutside.end() ? nullptr : &found->second;
 }
 
 void WorldCoordTranslatorStateVariables::end() {

@@ -36,8 +36,10 @@ class WorldCoordTranslatorStateVariables;
 ///   back to the default (centre 0 0 0, size -1 -1 -1): they were measured in
 ///   frames that are gone.
 /// - "Replace": every Transform but the node handed in becomes a Group with its
-///   children, in the Transform's place in each of its holders; the Transforms
-///   replaced are deleted at the end of the pass.
+///   children, in the Transform's place in each of its holders inside the
+///   graph; the Transforms left without holders are deleted at the end of the
+///   pass. A holder outside the graph keeps the Transform, its fields reset
+///   and its children baked, as it keeps shared geometry.
 ///
 /// Primitive geometry (Box, Cone, Cylinder, Sphere) and texture coordinates
 /// cannot be baked: they stand untransformed afterwards. Each node is walked
@@ -172,6 +174,9 @@ public:
   /// The context in which a node of the graph keeps its place: the nearest
   /// Transform above its first holder, null for the context of the root.
   X3DAbstractNode* getTransformParent(X3DAbstractNode* node);
+  /// The holders outside the graph of a Transform of the graph, as they were
+  /// when the translation began (null when it has none).
+  const NodeSet* getHoldersOutside(X3DAbstractNode* node) const;
 
   /// "Replace": a Transform taken out, deleted by deleteReplaced.
   void addReplaced(X3DNode* node) { replaced_.push_back(node); }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,43 @@ TEST(WorldCoordTranslator, TheNodeHandedInIsAContextAndHoldersOutsideAreLeftAlon
   EXPECT_EQ(shape->getParentList(), (X3DAbstractNodeList{root, outside}));
   releaseGraph(root);
   releaseGraph(outside);
+}
+
+// A Transform the graph shares with a holder outside it (a USE of it beside
+// the Group translated): inside, a Group takes its place; the holder outside
+// keeps the Transform, its fields reset and its children baked, as it keeps
+// shared geometry.
+TEST(WorldCoordTranslator, AHolderOutsideTheGraphKeepsASharedTransform) {
+  auto* scene = new Scene;
+  auto* translated = new Group;
+  auto* t1 = new Transform;
+  t1->setName("T1");
+  t1->setTranslation(SFVec3f(1, 2, 3));
+  auto* coordinate = new Coordinate(MFVec3f{SFVec3f(0, 0, 0)});
+  auto* set = new IndexedFaceSet;
+  set->setCoord(coordinate);
+  auto* shape = new Shape;
+  shape->setGeometry(set);
+  t1->addChild(shape);
+  auto* inner = new Group;
+  inner->addChild(t1);
+  translated->addChild(inner);
+  translated->addChild(t1);
+  scene->addChild(translated);
+  scene->addChild(t1);
+  WorldCoordTranslator().translate(translated);
+
+  EXPECT_EQ(countOf<Transform>(translated), 0);
+  X3DNode* group = translated->getChildren().back();
+  ASSERT_EQ(group->getTypeName(), "Group");
+  EXPECT_EQ(inner->getChildren().front(), group) << "one Group for every holder inside";
+  EXPECT_EQ(group->getChildList(), (X3DAbstractNodeList{shape}));
+  EXPECT_EQ(scene->getChildren().back(), t1);
+  EXPECT_EQ(t1->getParentList(), (X3DAbstractNodeList{scene}));
+  EXPECT_EQ(t1->getChildList(), (X3DAbstractNodeList{shape}));
+  EXPECT_EQ(t1->getTranslation(), SFVec3f(0, 0, 0));
+  expectNear(coordinate->getPoint(), {1, 2, 3});
+  releaseGraph(scene);
 }
 
 // The optional visitor of the "Mul" pass puts an Inline in a Transform in its
