@@ -39,6 +39,10 @@ public:
 ///   Coordinate and a Coordinate without points give the empty box
 ///   (centre 0 0 0, size -1 -1 -1).
 /// - A node shared by several parents is computed once per update.
+/// - Boxes are computed in double: a centre or size beyond the float range
+///   becomes the largest finite value of its sign, and a component that comes
+///   out NaN (from infinities set in code) leaves the field as it was. A point
+///   or box holding NaN takes no part in a box or union.
 ///
 /// BBoxUpdater::getInstance() is a process-wide one that lives as long as the
 /// library.
@@ -142,7 +146,7 @@ public:
 
   void addBBoxToMergeList(const BBox& box) { mergeList_.push_back(box); }
   /// The union of the boxes of the merge list, which it empties. Empty boxes
-  /// take no part; no box but empty ones gives the empty box.
+  /// and boxes holding NaN take no part; no other box gives the empty box.
   BBox mergeBBox();
 
   /// Whether the node is met for the first time in this update (it is then

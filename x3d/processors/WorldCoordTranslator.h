@@ -1,6 +1,7 @@
 #ifndef VORLAN_X3D_PROCESSORS_WORLDCOORDTRANSLATOR_H
 #define VORLAN_X3D_PROCESSORS_WORLDCOORDTRANSLATOR_H
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,9 @@ class WorldCoordTranslatorStateVariables;
 ///   A face or triangle set whose Coordinate a mirroring matrix moves has its
 ///   ccw flipped. Bounding boxes under a matrix other than the identity go
 ///   back to the default (centre 0 0 0, size -1 -1 -1): they were measured in
-///   frames that are gone.
+///   frames that are gone. Matrices and their images are computed in double:
+///   a component beyond the float range becomes the largest finite value of
+///   its sign, and one that comes out NaN stays as it was.
 /// - "Replace": every Transform but the node handed in becomes a Group with its
 ///   children, in the Transform's place in each of its holders inside the
 ///   graph; the Transforms left without holders are deleted at the end of the
@@ -134,6 +137,10 @@ public:
 class WorldCoordTranslatorStateVariables : public StateVariables,
                                            public ProcessWide<WorldCoordTranslatorStateVariables> {
 public:
+  /// A matrix in double, its elements laid out as SFMatrix34f::m: the passes
+  /// multiply in double, so that products beyond the float range stay finite.
+  using Matrix34d = std::array<double, 12>;
+
   WorldCoordTranslatorStateVariables();
   ~WorldCoordTranslatorStateVariables() override;
 
@@ -150,9 +157,13 @@ public:
 
   /// Puts top × matrix on top of the matrix stack.
   void pushMatrix(const SFMatrix34f& matrix);
+  void pushMatrix(const Matrix34d& matrix);
   void popMatrix();
-  /// The top matrix (the identity when the stack is empty).
+  /// The top matrix (the identity when the stack is empty), each element
+  /// beyond the float range as the largest finite value of its sign.
   SFMatrix34f getMatrix() const;
+  /// The same in double, as the passes apply it.
+  const Matrix34d& getTopMatrix() const;
 
   bool findProcessedNode(X3DNode* node) const { return processed_.contains(node); }
   void pushProcessedNode(X3DNode* node) { processed_.insert(node); }
@@ -186,7 +197,7 @@ private:
   struct ShareTables;
 
   X3DNode* root_ = nullptr;
-  std::vector<SFMatrix34f> matrices_;  // top at the back
+  std::vector<Matrix34d> matrices_;  // top at the back
   NodeSet processed_;
   NodeSet walked_;
   std::vector<X3DNode*> nodes_;

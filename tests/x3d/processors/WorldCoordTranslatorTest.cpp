@@ -386,6 +386,77 @@ TEST(WorldCoordTranslator, AHolderOutsideTheGraphKeepsASharedTransform) {
   releaseGraph(scene);
 }
 
+// Products are taken in double; what overflows a float field becomes the
+// largest finite value of its sign, and what comes out NaN (from infinities
+// set in code) leaves the field's value as it was.
+TEST(WorldCoordTranslator, BakedValuesStayFinite) {
+  const float top = std::numeric_limits<float>::max();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<SFVec3f> scales;  // outermost first
+    SFVec3f translation;          // of the innermost
+    SFVec3f point, expected;
+  } cases[] = {
+      {"scale 1e38 over a point at 10", {SFVec3f(1e38f, 1e38f, 1)}, SFVec3f(0, 0, 0), SFVec3f(10, -10, 2),
+       SFVec3f(top, -top, 2)},
+      {"a product beyond floats brought back by the last scale",
+       {SFVec3f(1e38f, 1, 1), SFVec3f(1e38f, 1, 1), SFVec3f(1e-38f, 1, 1)}, SFVec3f(0, 0, 0),
+       SFVec3f(1e-30f, 1, 1), SFVec3f(1e8f, 1, 1)},
+      {"a translation beyond floats", {SFVec3f(1, 1, 1)}, SFVec3f(3e38f, -3e38f, 0), SFVec3f(3e38f, -3e38f, 0),
+       SFVec3f(top, -top, 0)},
+      {"an infinity set in code, times 0, stays as it was", {SFVec3f(0, 2, 2)}, SFVec3f(1, 1, 1),
+       SFVec3f(inf, 2, 3), SFVec3f(inf, 2, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* root = new Group;
+    X3DNode* holder = root;
+    for (const SFVec3f& scale : c.scales) {
+      auto* t = new Transform;
+      t->setScale(scale);
+      holder->addChild(t);
+      holder = t;
+    }
+    static_cast<Transform*>(holder)->setTranslation(c.translation);
+    auto* coordinate = new Coordinate(MFVec3f{c.point});
+    auto* normal = new Normal(MFVec3f{SFVec3f(0, 3, 4)});
+    auto* set = new IndexedFaceSet;
+    set->setCoord(coordinate);
+    set->setNormal(normal);
+    auto* shape = new Shape;
+    shape->setGeometry(set);
+    holder->addChild(shape);
+    WorldCoordTranslator().translate(root);
+    const SFVec3f moved = coordinate->getPoint().front();
+    EXPECT_EQ(std::string(toSFString(moved)), std::string(toSFString(c.expected)));
+    for (const SFVec3f& v : normal->getVector())
+      EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << toSFString(v);
+    releaseGraph(root);
+  }
+
+  // Normals under scales of 1e38, 1e38 and 1e30: the cofactors reach 1e212
+  // and the determinant 1e318, beyond even a double; the directions are kept.
+  auto* root = new Group;
+  X3DNode* holder = root;
+  for (float scale : {1e38f, 1e38f, 1e30f}) {
+    auto* t = new Transform;
+    t->setScale(SFVec3f(scale, scale, 2 * scale));
+    holder->addChild(t);
+    holder = t;
+  }
+  auto* normal = new Normal(MFVec3f{SFVec3f(0, 3, 4), SFVec3f(1, 0, 0)});
+  auto* set = new IndexedFaceSet;
+  set->setNormal(normal);
+  auto* shape = new Shape;
+  shape->setGeometry(set);
+  holder->addChild(shape);
+  WorldCoordTranslator().translate(root);
+  const float s = 1 / std::sqrt(9.25f);  // z scaled 8 times more: (0 3 4) goes to (0 3 0.5)
+  expectNear(normal->getVector(), {0, 3 * s, 0.5f * s, 1, 0, 0});
+  releaseGraph(root);
+}
+
 // The optional visitor of the "Mul" pass puts an Inline in a Transform in its
 // place under the holder it was walked from; that Transform becomes a Group.
 TEST(WorldCoordTranslator, TheOptionalInlineVisitorWrapsAnInlineInPlace) {
