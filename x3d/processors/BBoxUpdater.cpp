@@ -315,6 +315,23 @@ struct BBoxUpdaterStateVariables::Boxes {
 
 BBoxUpdaterStateVariables::BBoxUpdaterStateVariables() : boxes_(new Boxes) {}
 
+BBoxUpdaterStateVariables::BBoxUpdaterStateVariables(const BBoxUpdaterStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<BBoxUpdaterStateVariables>(other),
+      staticProcessing_(other.staticProcessing_),
+      shapeBox_(other.shapeBox_),
+      boxes_(new Boxes(*other.boxes_)),
+      mergeList_(other.mergeList_) {}
+
+BBoxUpdaterStateVariables& BBoxUpdaterStateVariables::operator=(const BBoxUpdaterStateVariables& other) {
+  if (this == &other) return *this;
+  staticProcessing_ = other.staticProcessing_;
+  shapeBox_ = other.shapeBox_;
+  *boxes_ = *other.boxes_;
+  mergeList_ = other.mergeList_;
+  return *this;
+}
+
 BBoxUpdaterStateVariables::~BBoxUpdaterStateVariables() = default;
 
 void BBoxUpdaterStateVariables::finish() {
@@ -335,11 +352,7 @@ void BBoxUpdaterStateVariables::addBBox(X3DNode* node, BBox* box) {
 
 void BBoxUpdaterStateVariables::addBBox(X3DNode* node, const BBox& box) {
   const int* at = boxes_->where.find(node);
-  if (at && *at >= 0) {
-    boxes_->list[static_cast<std::size_t>(*at)] = box;
-    return;
-  }
-  boxes_->where.set(node, static_cast<int>(boxes_->list.size()));
+  if (!at || *at < 0) boxes_->where.set(node, static_cast<int>(boxes_->list.size()));
   boxes_->list.push_back(box);
 }
 

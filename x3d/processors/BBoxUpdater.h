@@ -118,11 +118,14 @@ public:
   static void leaveCollision(X3DAbstractNode* node);
 };
 
-/// The working state of the bounding-box updaters, one for the process.
+/// The working state of the bounding-box updaters, one for the process. A copy
+/// is a plain value with the same fields and boxes of its own.
 class BBoxUpdaterStateVariables : public StateVariables,
                                   public ProcessWide<BBoxUpdaterStateVariables> {
 public:
   BBoxUpdaterStateVariables();
+  BBoxUpdaterStateVariables(const BBoxUpdaterStateVariables& other);
+  BBoxUpdaterStateVariables& operator=(const BBoxUpdaterStateVariables& other);
   ~BBoxUpdaterStateVariables() override;
 
   /// Ends an update: forgets the boxes computed and the nodes walked. The shape
@@ -135,8 +138,8 @@ public:
   void setShapeBBox(const BBox& box) { shapeBox_ = box; }
   BBox getShapeBBox() const { return shapeBox_; }
 
-  /// Records the box computed for a node in this update; the state takes the
-  /// box (a second box for one node replaces the first).
+  /// Appends the box computed for a node in this update to the box list; the
+  /// state takes the box. getBBox finds the first box listed for a node.
   void addBBox(X3DNode* node, BBox* box);
   /// The same, for a box given by value.
   void addBBox(X3DNode* node, const BBox& box);

@@ -188,6 +188,27 @@ void InlineLoaderNetworkingVisitor::leaveInline(X3DAbstractNode*) { state()->pop
 
 InlineLoaderStateVariables::InlineLoaderStateVariables() : loader_(new Loader), tables_(new Tables) {}
 
+InlineLoaderStateVariables::InlineLoaderStateVariables(const InlineLoaderStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<InlineLoaderStateVariables>(other),
+      loader_(new Loader),
+      tables_(new Tables) {
+  *this = other;
+}
+
+InlineLoaderStateVariables& InlineLoaderStateVariables::operator=(const InlineLoaderStateVariables& other) {
+  if (this == &other) return *this;
+  force_ = other.force_;
+  hasInline_ = other.hasInline_;
+  stack_ = other.stack_;
+  paths_ = other.paths_;
+  root_ = other.root_;
+  tables_->scenes = other.tables_->scenes;
+  tables_->origins = other.tables_->origins;
+  tables_->walked = other.tables_->walked;
+  return *this;
+}
+
 InlineLoaderStateVariables::~InlineLoaderStateVariables() = default;
 
 SFString InlineLoaderStateVariables::getPath() const { return paths_.empty() ? SFString() : paths_.back(); }

@@ -84,10 +84,18 @@ public:
 
 /// The working state of the Inline loaders, one for the process. Owns the
 /// loader the files are read with.
+///
+/// A copy is a plain value: the flags, the node stack, the saved directories
+/// and where the Inlines came from, with a new loader of its own. What a pass
+/// has read and not yet put in place (the Inlines taken out, their content,
+/// the Groups made for it) stays with the state that read it: it is neither
+/// copied nor replaced by an assignment.
 class InlineLoaderStateVariables : public StateVariables,
                                    public ProcessWide<InlineLoaderStateVariables> {
 public:
   InlineLoaderStateVariables();
+  InlineLoaderStateVariables(const InlineLoaderStateVariables& other);
+  InlineLoaderStateVariables& operator=(const InlineLoaderStateVariables& other);
   ~InlineLoaderStateVariables() override;
 
   /// Starts a pass: a null parent for the node the walk starts at.

@@ -302,6 +302,29 @@ struct WorldCoordTranslatorStateVariables::ShareTables {
 
 WorldCoordTranslatorStateVariables::WorldCoordTranslatorStateVariables() : share_(new ShareTables) {}
 
+WorldCoordTranslatorStateVariables::WorldCoordTranslatorStateVariables(
+    const WorldCoordTranslatorStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<WorldCoordTranslatorStateVariables>(other),
+      root_(other.root_),
+      matrices_(other.matrices_),
+      processed_(other.processed_),
+      walked_(other.walked_),
+      nodes_(other.nodes_),
+      share_(new ShareTables(*other.share_)) {}
+
+WorldCoordTranslatorStateVariables& WorldCoordTranslatorStateVariables::operator=(
+    const WorldCoordTranslatorStateVariables& other) {
+  if (this == &other) return *this;
+  root_ = other.root_;
+  matrices_ = other.matrices_;
+  processed_ = other.processed_;
+  walked_ = other.walked_;
+  nodes_ = other.nodes_;
+  *share_ = *other.share_;
+  return *this;
+}
+
 WorldCoordTranslatorStateVariables::~WorldCoordTranslatorStateVariables() = default;
 
 void WorldCoordTranslatorStateVariables::begin(X3DNode* root) {

@@ -134,6 +134,9 @@ public:
 };
 
 /// The working state of the world-coordinate translators, one for the process.
+/// A copy is a plain value with the same fields and tables of its own; the
+/// Transforms waiting to be deleted at the end of a translation stay the
+/// instance's (a copy has none).
 class WorldCoordTranslatorStateVariables : public StateVariables,
                                            public ProcessWide<WorldCoordTranslatorStateVariables> {
 public:
@@ -142,6 +145,8 @@ public:
   using Matrix34d = std::array<double, 12>;
 
   WorldCoordTranslatorStateVariables();
+  WorldCoordTranslatorStateVariables(const WorldCoordTranslatorStateVariables& other);
+  WorldCoordTranslatorStateVariables& operator=(const WorldCoordTranslatorStateVariables& other);
   ~WorldCoordTranslatorStateVariables() override;
 
   /// Around the three passes: the node handed in, and the end, which forgets it.

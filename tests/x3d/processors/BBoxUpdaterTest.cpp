@@ -518,6 +518,37 @@ TEST(BBoxUpdater, BoxesStayFinite) {
   }
 }
 
+// Boxes are appended: a second box for a node is listed after the first,
+// which getBBox goes on giving. A copy of the state is a plain value with
+// boxes of its own.
+TEST(BBoxUpdater, TheStateAppendsBoxesAndACopyIsAPlainValue) {
+  BBoxUpdaterStateVariables state;
+  Group node;
+  state.addBBox(&node, new BBox(SFVec3f(1, 1, 1), SFVec3f(2, 2, 2)));
+  state.addBBox(&node, BBox(SFVec3f(5, 5, 5), SFVec3f(1, 1, 1)));
+  ASSERT_TRUE(state.getBBox(&node));
+  EXPECT_EQ(state.getBBox(&node)->getCenter(), SFVec3f(1, 1, 1));
+  state.setStaticProcessing(false);
+  state.setShapeBBox(BBox(SFVec3f(3, 3, 3), SFVec3f(1, 1, 1)));
+  state.addBBoxToMergeList(BBox(SFVec3f(0, 0, 0), SFVec3f(2, 2, 2)));
+
+  BBoxUpdaterStateVariables copy(state);
+  state.finish();
+  EXPECT_EQ(state.getBBox(&node), nullptr);
+  ASSERT_TRUE(copy.getBBox(&node));
+  EXPECT_EQ(copy.getBBox(&node)->getSize(), SFVec3f(2, 2, 2));
+  EXPECT_FALSE(copy.getStaticProcessing());
+  EXPECT_EQ(copy.getShapeBBox().getCenter(), SFVec3f(3, 3, 3));
+  EXPECT_EQ(copy.mergeBBox().getSize(), SFVec3f(2, 2, 2));
+
+  BBoxUpdaterStateVariables assigned;
+  assigned = copy;
+  copy.finish();
+  ASSERT_TRUE(assigned.getBBox(&node));
+  EXPECT_EQ(assigned.getBBox(&node)->getCenter(), SFVec3f(1, 1, 1));
+  EXPECT_EQ(assigned.mergeBBox().getSize(), SFVec3f(-1, -1, -1)) << "the copy's merge list was emptied first";
+}
+
 TEST(BBoxUpdater, TheProcessWideInstanceIsOneUpdater) {
   BBoxUpdater* first = BBoxUpdater::getInstance();
   EXPECT_EQ(BBoxUpdater::getInstance(), first);

@@ -366,3 +366,22 @@ TEST(CoordMerger, MergesAFileAndMergingTwiceChangesNothingMore) {
   EXPECT_EQ(entries.back().first, "X3D::CoordMerger");
   releaseGraph(scene);
 }
+
+// A copy of the state is a plain value holding the same lists.
+TEST(CoordMerger, AStateCopyIsAPlainValue) {
+  CoordMergerStateVariables state;
+  Coordinate handled, walked;
+  state.addNode(&handled);
+  state.firstWalk(&walked);
+  CoordMergerStateVariables copy(state);
+  state.finish();
+  EXPECT_FALSE(state.getNode(&handled));
+  EXPECT_TRUE(copy.getNode(&handled));
+  EXPECT_EQ(copy.getNodes(), std::vector<Coordinate*>{&handled});
+  EXPECT_FALSE(copy.firstWalk(&walked)) << "walked already";
+  CoordMergerStateVariables assigned;
+  assigned = copy;
+  copy.finish();
+  EXPECT_TRUE(assigned.getNode(&handled));
+  EXPECT_FALSE(assigned.firstWalk(&walked));
+}

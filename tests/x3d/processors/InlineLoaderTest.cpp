@@ -339,3 +339,34 @@ TEST(InlineLoader, AnInlineThatBringsNothingKeepsItsPlaceUnderASwitchOnly) {
     releaseGraph(scene);
   }
 }
+
+// A copy of the state is a plain value with a loader of its own; what a pass
+// took out and has not yet put in place stays with the state that did it (the
+// copy's finish deletes nothing, the instance's deletes the Inline once).
+TEST(InlineLoader, AStateCopyIsAPlainValueWithALoaderOfItsOwn) {
+  InlineLoaderStateVariables state;
+  Group top;
+  state.setForce(true);
+  state.setPath("/somewhere");
+  state.init();
+  state.pushNode(&top);
+  state.addVisitedNode(new Inline);
+  InlineLoaderStateVariables copy(state);
+  EXPECT_TRUE(copy.isForced());
+  EXPECT_EQ(copy.getPath(), "/somewhere");
+  EXPECT_EQ(copy.getTop(), &top);
+  EXPECT_TRUE(copy.isWalked(&top));
+  ASSERT_TRUE(copy.getLoader());
+  EXPECT_NE(copy.getLoader(), state.getLoader());
+  copy.finish();
+  EXPECT_FALSE(copy.hasInline());
+  state.finish();
+  EXPECT_TRUE(state.hasInline());
+
+  InlineLoaderStateVariables assigned;
+  X3DLoader* own = assigned.getLoader();
+  assigned = copy;
+  EXPECT_EQ(assigned.getLoader(), own);
+  EXPECT_TRUE(assigned.isForced());
+  EXPECT_EQ(assigned.getPath(), "/somewhere");
+}

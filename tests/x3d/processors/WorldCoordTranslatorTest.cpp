@@ -457,6 +457,42 @@ TEST(WorldCoordTranslator, BakedValuesStayFinite) {
   releaseGraph(root);
 }
 
+// A copy of the state is a plain value: the same matrices, processed nodes and
+// node stack, tables of its own, and none of the Transforms the instance is to
+// delete (deleting them from the copy would delete them twice).
+TEST(WorldCoordTranslator, AStateCopyIsAPlainValue) {
+  WorldCoordTranslator translator;  // holds the instance
+  WorldCoordTranslatorStateVariables* s = WorldCoordTranslatorStateVariables::getInstance();
+  auto* kept = new Group;
+  auto* replaced = new Transform;
+  s->begin(kept);
+  s->init();
+  s->pushMatrix(SFMatrix34f::translation(SFVec3f(1, 2, 3)));
+  s->pushProcessedNode(kept);
+  s->pushNode(kept);
+  s->addReplaced(replaced);
+
+  WorldCoordTranslatorStateVariables copy(*s);
+  EXPECT_NE(&copy, s);
+  EXPECT_EQ(copy.getMatrix(), SFMatrix34f::translation(SFVec3f(1, 2, 3)));
+  EXPECT_TRUE(copy.findProcessedNode(kept));
+  EXPECT_EQ(copy.getParent(), kept);
+  EXPECT_EQ(copy.getRoot(), kept);
+  copy.deleteReplaced();  // nothing of its own
+  s->popMatrix();
+  s->finish();
+  EXPECT_EQ(copy.getMatrix(), SFMatrix34f::translation(SFVec3f(1, 2, 3)));
+  EXPECT_TRUE(copy.findProcessedNode(kept));
+
+  WorldCoordTranslatorStateVariables assigned;
+  assigned = copy;
+  EXPECT_TRUE(assigned.findProcessedNode(kept));
+  EXPECT_EQ(assigned.getParent(), kept);
+  s->deleteReplaced();  // deletes the Transform, once
+  s->end();
+  delete kept;
+}
+
 // The optional visitor of the "Mul" pass puts an Inline in a Transform in its
 // place under the holder it was walked from; that Transform becomes a Group.
 TEST(WorldCoordTranslator, TheOptionalInlineVisitorWrapsAnInlineInPlace) {
