@@ -122,17 +122,19 @@ void leaveUnion(X3DAbstractNode* node) {
 }
 
 /// The box enclosing a box carried through a matrix; an empty box stays empty.
+/// The eight corners c -/+ h go to M c -/+ the corner's image of h, so per axis
+/// the corners reach M c -/+ (|L| h), L the linear part.
 BBox transformed(const BBox& box, const Matrix34d& matrix) {
   if (box.isEmpty()) return BBox();
   const SFVec3f c = box.getCenter(), s = box.getSize();
   const double h[3] = {0.5 * s.x, 0.5 * s.y, 0.5 * s.z};
+  const std::array<double, 3> image = applyToPoint(matrix, c.x, c.y, c.z);
+  double reach[3];
+  for (int r = 0; r < 3; ++r)
+    reach[r] = std::fabs(matrix[r]) * h[0] + std::fabs(matrix[3 + r]) * h[1] + std::fabs(matrix[6 + r]) * h[2];
   Extent extent;
-  for (int corner = 0; corner < 8; ++corner) {
-    const std::array<double, 3> q = applyToPoint(
-        matrix, corner & 1 ? c.x + h[0] : c.x - h[0], corner & 2 ? c.y + h[1] : c.y - h[1],
-        corner & 4 ? c.z + h[2] : c.z - h[2]);
-    extent.add(q[0], q[1], q[2]);
-  }
+  extent.add(image[0] - reach[0], image[1] - reach[1], image[2] - reach[2]);
+  extent.add(image[0] + reach[0], image[1] + reach[1], image[2] + reach[2]);
   return extent.box();
 }
 

@@ -340,7 +340,8 @@ void WorldCoordTranslatorStateVariables::begin(X3DNode* root) {
   while (!pending.empty()) {
     X3DAbstractNode* node = pending.back();
     pending.pop_back();
-    if (node != root && dynamic_cast<Transform*>(node)) transforms.push_back(node);
+    // A node reached from the root with one parent has no holder outside.
+    if (node != root && node->getParentCount() > 1 && dynamic_cast<Transform*>(node)) transforms.push_back(node);
     for (X3DAbstractNode* child : node->getChildList())
       if (t.reachable.insert(child)) pending.push_back(child);
   }

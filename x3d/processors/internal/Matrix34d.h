@@ -39,20 +39,26 @@ inline Matrix34d product(const Matrix34d& a, const Matrix34d& b) {
 
 /// The X3D Transform matrix T(translation) T(center) R(rotation)
 /// R(scaleOrientation) S(scale) R(-scaleOrientation) T(-center). The rotations
-/// are SFMatrix34f's (their elements never exceed 1); the products are taken in
-/// double.
+/// are SFMatrix34f's (their elements never exceed 1; an angle of 0 is the
+/// identity); the products are taken in double.
 inline Matrix34d transformMatrix(const SFVec3f& translation, const SFVec3f& center, const SFRotation& rotation,
                                  const SFRotation& scaleOrientation, const SFVec3f& scale) {
-  const SFVec3f rotationAxis(rotation.x, rotation.y, rotation.z);
-  const SFVec3f orientationAxis(scaleOrientation.x, scaleOrientation.y, scaleOrientation.z);
-  const Matrix34d toCenter{1, 0, 0, 0, 1, 0, 0, 0, 1, double(translation.x) + center.x,
-                           double(translation.y) + center.y, double(translation.z) + center.z};
-  const Matrix34d fromCenter{1, 0, 0, 0, 1, 0, 0, 0, 1, -double(center.x), -double(center.y), -double(center.z)};
-  const Matrix34d scaled{scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z, 0, 0, 0};
-  const Matrix34d orientation = widened(SFMatrix34f::rotation(scaleOrientation.angle, orientationAxis));
-  const Matrix34d back = widened(SFMatrix34f::rotation(-scaleOrientation.angle, orientationAxis));
-  const Matrix34d turn = widened(SFMatrix34f::rotation(rotation.angle, rotationAxis));
-  return product(product(product(toCenter, turn), product(orientation, scaled)), product(back, fromCenter));
+  const double s[3] = {scale.x, scale.y, scale.z};
+  // The linear part L = R SR S SR^-1, element (row r, column c) at [3c + r].
+  Matrix34d l{s[0], 0, 0, 0, s[1], 0, 0, 0, s[2], 0, 0, 0};
+  if (scaleOrientation.angle != 0) {
+    const SFVec3f axis(scaleOrientation.x, scaleOrientation.y, scaleOrientation.z);
+    Matrix34d scaled = widened(SFMatrix34f::rotation(scaleOrientation.angle, axis));
+    for (int n = 0; n < 9; ++n) scaled[n] *= s[n / 3];
+    l = product(scaled, widened(SFMatrix34f::rotation(-scaleOrientation.angle, axis)));
+  }
+  if (rotation.angle != 0)
+    l = product(widened(SFMatrix34f::rotation(rotation.angle, SFVec3f(rotation.x, rotation.y, rotation.z))), l);
+  // The translation: translation + center - L center.
+  const double c[3] = {center.x, center.y, center.z};
+  const double t[3] = {translation.x, translation.y, translation.z};
+  for (int r = 0; r < 3; ++r) l[9 + r] = t[r] + c[r] - (l[r] * c[0] + l[3 + r] * c[1] + l[6 + r] * c[2]);
+  return l;
 }
 
 /// The image of a point (with the translation).
