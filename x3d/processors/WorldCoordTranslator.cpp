@@ -10,6 +10,7 @@
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/TypedEntry.h>
 #include <vorlan/core/X3DOfstream.h>
+#include <vorlan/core/internal/Reachable.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Grouping/Group.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
@@ -264,10 +265,9 @@ void WorldCoordTranslatorReplaceGroupingVisitor::leaveTransform(X3DAbstractNode*
   for (X3DAbstractNode* child : transform->getChildList()) group->addChild(child);
   // Holders outside the graph keep the Transform (with its fields reset and
   // its children baked, as they keep shared geometry).
-  const NodeSet* outside = s->getHoldersOutside(transform);
   NodeSet asked;
   for (X3DAbstractNode* parent : transform->getParentList())
-    if ((!outside || !outside->contains(parent)) && asked.insert(parent)) parent->replaceChild(transform, group);
+    if (!s->isHolderOutside(parent, transform) && asked.insert(parent)) parent->replaceChild(transform, group);
   // A holder that refused the Group keeps the Transform (the refusal is logged).
   if (group->getParentCount() == 0) delete group;
   if (transform->getParentCount() == 0) s->addReplaced(transform);
@@ -291,7 +291,6 @@ struct WorldCoordTranslatorStateVariables::ShareTables {
   };
 
   NodeSet reachable;                                                // the graph below the root
-  std::unordered_map<X3DAbstractNode*, NodeSet> holdersOutside;     // Transform -> its holders outside
   std::unordered_map<X3DAbstractNode*, X3DAbstractNode*> keptIn;    // an original's own context
   NodeSet counting;                                                 // keptIn being found (a cycle ends there)
   std::unordered_map<X3DAbstractNode*, X3DAbstractNode*> originOf;  // copy -> original
@@ -332,27 +331,16 @@ void WorldCoordTranslatorStateVariables::begin(X3DNode* root) {
   nodes_.clear();
   replaced_.clear();
   share_.reset(new ShareTables);
-  ShareTables& t = *share_;
-  // The graph below the root, and the holders outside it of its Transforms.
-  std::vector<X3DAbstractNode*> pending{root};
-  std::vector<X3DAbstractNode*> transforms;
-  t.reachable.insert(root);
-  while (!pending.empty()) {
-    X3DAbstractNode* node = pending.back();
-    pending.pop_back();
-    // A node reached from the root with one parent has no holder outside.
-    if (node != root && node->getParentCount() > 1 && dynamic_cast<Transform*>(node)) transforms.push_back(node);
-    for (X3DAbstractNode* child : node->getChildList())
-      if (t.reachable.insert(child)) pending.push_back(child);
-  }
-  for (X3DAbstractNode* transform : transforms)
-    for (X3DAbstractNode* parent : transform->getParentList())
-      if (!t.reachable.contains(parent)) t.holdersOutside[transform].insert(parent);
+  internal::addReachable(root, share_->reachable);
 }
 
-const NodeSet* WorldCoordTranslatorStateVariables::getHoldersOutside(X3DAbstractNode* node) const {
-  auto found = share_->holdersOutside.find(node);
-  return found == share_->holdersOutside.end() ? nullptr : &found->second;
+bool WorldCoordTranslatorStateVariables::isHolderOutside(X3DAbstractNode* holder, X3DAbstractNode* node) const {
+  // The holders that the translation makes of nodes of the graph are the
+  // copies of the "Share" pass (the Groups of "Replace" hold only nodes
+  // replaced or done with, the optional Inline visitor's Transforms only
+  // Inlines).
+  const ShareTables& t = *share_;
+  return t.reachable.contains(node) && !t.reachable.contains(holder) && !t.originOf.count(holder);
 }
 
 void WorldCoordTranslatorStateVariables::end() {

@@ -190,9 +190,9 @@ public:
   /// The context in which a node of the graph keeps its place: the nearest
   /// Transform above its first holder, null for the context of the root.
   X3DAbstractNode* getTransformParent(X3DAbstractNode* node);
-  /// The holders outside the graph of a Transform of the graph, as they were
-  /// when the translation began (null when it has none).
-  const NodeSet* getHoldersOutside(X3DAbstractNode* node) const;
+  /// Whether `holder`, a holder of `node`, stands outside the graph handed in
+  /// (never for a node the translation made).
+  bool isHolderOutside(X3DAbstractNode* holder, X3DAbstractNode* node) const;
 
   /// "Replace": a Transform taken out, deleted by deleteReplaced.
   void addReplaced(X3DNode* node) { replaced_.push_back(node); }

@@ -386,6 +386,36 @@ TEST(WorldCoordTranslator, AHolderOutsideTheGraphKeepsASharedTransform) {
   releaseGraph(scene);
 }
 
+// A copy that the "Share" pass makes for one context may go on holding an
+// original of that context: it is a holder inside the graph, and gets the
+// Group. (B's copy of X is made before X is entered, so it holds Y itself.)
+TEST(WorldCoordTranslator, ACopyHoldingAnOriginalTransformIsAHolderInside) {
+  auto* scene = new Scene;
+  auto* a = new Transform;
+  a->setTranslation(SFVec3f(1, 0, 0));
+  auto* b = new Transform;
+  b->setTranslation(SFVec3f(0, 1, 0));
+  auto* x = new Group;
+  auto* y = new Transform;
+  y->setTranslation(SFVec3f(0, 0, 1));
+  auto* set = new IndexedFaceSet;
+  set->setCoord(new Coordinate(MFVec3f{SFVec3f(0, 0, 0)}));
+  auto* shape = new Shape;
+  shape->setGeometry(set);
+  y->addChild(shape);
+  a->addChild(x);  // x is kept in A's context
+  b->addChild(y);  // y in B's
+  b->addChild(x);
+  x->addChild(y);
+  scene->addChild(b);
+  scene->addChild(a);
+  const WorldView before = worldView(scene);
+  WorldCoordTranslator().translate(scene);
+  EXPECT_EQ(countOf<Transform>(scene), 0);
+  EXPECT_TRUE(near(before.points, worldView(scene).points));
+  releaseGraph(scene);
+}
+
 // Products are taken in double; what overflows a float field becomes the
 // largest finite value of its sign, and what comes out NaN (from infinities
 // set in code) leaves the field's value as it was.
