@@ -242,9 +242,9 @@ void BBoxUpdaterGroupingVisitor::leaveGroup(X3DAbstractNode* node) { leaveUnion<
 void BBoxUpdaterGroupingVisitor::leaveTransform(X3DAbstractNode* node) {
   if (state()->getBBox(x3d(node))) return;
   auto* transform = static_cast<Transform*>(node);
-  const Matrix34d matrix =
-      transformMatrix(transform->getTranslation(), transform->getCenter(), transform->getRotation(),
-                                transform->getScaleOrientation(), transform->getScale());
+  const Matrix34d matrix = transformMatrix(transform->getTranslation(), transform->getCenter(),
+                                           transform->getRotation(), transform->getScaleOrientation(),
+                                           transform->getScale());
   storeBox(node, transform, transformed(unionOf(transform->getChildren()), matrix));
 }
 

@@ -9,8 +9,8 @@
 #include <vorlan/core/Cloner.h>
 #include <vorlan/core/GraphTraversal.h>
 #include <vorlan/core/TypedEntry.h>
-#include <vorlan/core/X3DOfstream.h>
 #include <vorlan/core/internal/Reachable.h>
+#include <vorlan/core/X3DOfstream.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Grouping/Group.h>
 #include <vorlan/x3d/nodes/Grouping/Transform.h>
@@ -150,9 +150,9 @@ void WorldCoordTranslatorMulGroupingVisitor::enterTransform(X3DAbstractNode* nod
   WorldCoordTranslatorStateVariables* s = state();
   auto* transform = static_cast<Transform*>(node);
   s->pushNode(transform);
-  const Matrix34d matrix =
-      transformMatrix(transform->getTranslation(), transform->getCenter(), transform->getRotation(),
-                                transform->getScaleOrientation(), transform->getScale());
+  const Matrix34d matrix = transformMatrix(transform->getTranslation(), transform->getCenter(),
+                                           transform->getRotation(), transform->getScaleOrientation(),
+                                           transform->getScale());
   transform->setCenter(SFVec3f(0, 0, 0));
   transform->setRotation(SFRotation(0, 0, 1, 0));
   transform->setScale(SFVec3f(1, 1, 1));
@@ -182,7 +182,8 @@ void WorldCoordTranslatorMulRenderingVisitor::enterCoordinate(X3DAbstractNode* n
   s->pushProcessedNode(coordinate);
   const Matrix34d& matrix = s->getTopMatrix();
   MFVec3f points = coordinate->getPoint();
-  for (SFVec3f& point : points) point = finiteVec3f(applyToPoint(matrix, point.x, point.y, point.z), point);
+  for (SFVec3f& point : points)
+    point = finiteVec3f(applyToPoint(matrix, point.x, point.y, point.z), point);
   coordinate->setPoint(points);
 }
 
