@@ -341,7 +341,7 @@ bool WorldCoordTranslatorStateVariables::isHolderOutside(X3DAbstractNode* holder
   // replaced or done with, the optional Inline visitor's Transforms only
   // Inlines).
   const ShareTables& t = *share_;
-  return t.reachable.contains(node) && !t.reachable.contains(holder) && !t.originOf.count(holder);
+  return !t.reachable.contains(holder) && t.reachable.contains(node) && !t.originOf.count(holder);
 }
 
 void WorldCoordTranslatorStateVariables::end() {
