@@ -35,6 +35,16 @@ void expectNear(const MFVec3f& actual, const std::vector<float>& expected) {
 
 std::size_t historySize(Scene* scene) { return scene->getProcessHistory().getProcessMap().size(); }
 
+/// A Shape around a face set holding these property nodes (the Normal may be null).
+Shape* faceShape(Coordinate* coordinate, Normal* normal = nullptr) {
+  auto* set = new IndexedFaceSet;
+  set->setCoord(coordinate);
+  if (normal) set->setNormal(normal);
+  auto* shape = new Shape;
+  shape->setGeometry(set);
+  return shape;
+}
+
 }  // namespace
 
 // Every path from the root shows the same points and normals before and after,
@@ -360,10 +370,7 @@ TEST(WorldCoordTranslator, AHolderOutsideTheGraphKeepsASharedTransform) {
   t1->setName("T1");
   t1->setTranslation(SFVec3f(1, 2, 3));
   auto* coordinate = new Coordinate(MFVec3f{SFVec3f(0, 0, 0)});
-  auto* set = new IndexedFaceSet;
-  set->setCoord(coordinate);
-  auto* shape = new Shape;
-  shape->setGeometry(set);
+  Shape* shape = faceShape(coordinate);
   t1->addChild(shape);
   auto* inner = new Group;
   inner->addChild(t1);
@@ -398,11 +405,7 @@ TEST(WorldCoordTranslator, ACopyHoldingAnOriginalTransformIsAHolderInside) {
   auto* x = new Group;
   auto* y = new Transform;
   y->setTranslation(SFVec3f(0, 0, 1));
-  auto* set = new IndexedFaceSet;
-  set->setCoord(new Coordinate(MFVec3f{SFVec3f(0, 0, 0)}));
-  auto* shape = new Shape;
-  shape->setGeometry(set);
-  y->addChild(shape);
+  y->addChild(faceShape(new Coordinate(MFVec3f{SFVec3f(0, 0, 0)})));
   a->addChild(x);  // x is kept in A's context
   b->addChild(y);  // y in B's
   b->addChild(x);
@@ -451,12 +454,7 @@ TEST(WorldCoordTranslator, BakedValuesStayFinite) {
     static_cast<Transform*>(holder)->setTranslation(c.translation);
     auto* coordinate = new Coordinate(MFVec3f{c.point});
     auto* normal = new Normal(MFVec3f{SFVec3f(0, 3, 4)});
-    auto* set = new IndexedFaceSet;
-    set->setCoord(coordinate);
-    set->setNormal(normal);
-    auto* shape = new Shape;
-    shape->setGeometry(set);
-    holder->addChild(shape);
+    holder->addChild(faceShape(coordinate, normal));
     WorldCoordTranslator().translate(root);
     const SFVec3f moved = coordinate->getPoint().front();
     EXPECT_EQ(std::string(toSFString(moved)), std::string(toSFString(c.expected)));
@@ -476,11 +474,7 @@ TEST(WorldCoordTranslator, BakedValuesStayFinite) {
     holder = t;
   }
   auto* normal = new Normal(MFVec3f{SFVec3f(0, 3, 4), SFVec3f(1, 0, 0)});
-  auto* set = new IndexedFaceSet;
-  set->setNormal(normal);
-  auto* shape = new Shape;
-  shape->setGeometry(set);
-  holder->addChild(shape);
+  holder->addChild(faceShape(new Coordinate, normal));
   WorldCoordTranslator().translate(root);
   const float s = 1 / std::sqrt(9.25f);  // z scaled 8 times more: (0 3 4) goes to (0 3 0.5)
   expectNear(normal->getVector(), {0, 3 * s, 0.5f * s, 1, 0, 0});
