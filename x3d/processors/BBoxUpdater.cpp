@@ -1,10 +1,10 @@
 #include <vorlan/x3d/processors/BBoxUpdater.h>
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 #include <deque>
 
 #include <vorlan/core/GraphTraversal.h>
-#include <vorlan/core/SFMatrix34f.h>
 #include <vorlan/core/internal/NodeMap.h>
 #include <vorlan/x3d/nodes/Core/Scene.h>
 #include <vorlan/x3d/nodes/Core/X3DObject.h>
@@ -22,6 +22,7 @@
 #include <vorlan/x3d/nodes/Rendering/X3DGeometryNode.h>
 #include <vorlan/x3d/nodes/Shape/Shape.h>
 #include <vorlan/x3d/nodes/Shape/X3DShapeNode.h>
+#include <vorlan/x3d/processors/internal/Matrix34d.h>
 
 namespace Vorlan::X3D {
 
@@ -31,13 +32,47 @@ BBoxUpdaterStateVariables* state() { return BBoxUpdaterStateVariables::getInstan
 
 X3DNode* x3d(X3DAbstractNode* node) { return static_cast<X3DNode*>(node); }
 
-SFVec3f lower(const SFVec3f& a, const SFVec3f& b) {
-  return SFVec3f(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
-}
+/// The bounds of a box being computed, per axis in double, so that no sum of
+/// float coordinates overflows. A point or box holding NaN takes no part.
+class Extent {
+public:
+  void add(double x, double y, double z) {
+    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) return;
+    const double p[3] = {x, y, z};
+    for (int i = 0; i < 3; ++i) {
+      if (!any_ || p[i] < low_[i]) low_[i] = p[i];
+      if (!any_ || p[i] > high_[i]) high_[i] = p[i];
+    }
+    any_ = true;
+  }
+  /// A box that is not empty, as the interval centre -/+ half its size.
+  void add(const BBox& box) {
+    if (box.isEmpty()) return;
+    const SFVec3f c = box.getCenter(), s = box.getSize();
+    if (std::isnan(c.x) || std::isnan(c.y) || std::isnan(c.z) || std::isnan(s.x) || std::isnan(s.y) ||
+        std::isnan(s.z))
+      return;
+    add(c.x - 0.5 * s.x, c.y - 0.5 * s.y, c.z - 0.5 * s.z);
+    add(c.x + 0.5 * s.x, c.y + 0.5 * s.y, c.z + 0.5 * s.z);
+  }
+  /// centre = (low + high) / 2, size = 2 (high - centre), each narrowed to a
+  /// float; nothing added gives the empty box.
+  BBox box() const {
+    if (!any_) return BBox();
+    double center[3], size[3];
+    for (int i = 0; i < 3; ++i) {
+      center[i] = 0.5 * (low_[i] + high_[i]);
+      size[i] = 2 * (high_[i] - center[i]);
+    }
+    return BBox(SFVec3f(narrowed(center[0]), narrowed(center[1]), narrowed(center[2])),
+                SFVec3f(narrowed(size[0]), narrowed(size[1]), narrowed(size[2])));
+  }
 
-SFVec3f upper(const SFVec3f& a, const SFVec3f& b) {
-  return SFVec3f(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
-}
+private:
+  double low_[3] = {0, 0, 0};
+  double high_[3] = {0, 0, 0};
+  bool any_ = false;
+};
 
 /// Records a node's box and makes it the box of the geometry met last.
 void recordGeometry(X3DAbstractNode* node, const BBox& box) {
@@ -60,11 +95,13 @@ void enterPrimitive(X3DAbstractNode* node, const SFVec3f& size) {
   if (!knownGeometry(node)) recordGeometry(node, BBox(SFVec3f(0, 0, 0), size));
 }
 
-/// Records a bounded node's box and writes it into its fields.
+/// Records a bounded node's box and writes it into its fields; a component
+/// that came out NaN leaves the field's as it was.
 void storeBox(X3DAbstractNode* node, X3DBoundedObject* bounded, const BBox& box) {
   state()->addBBox(x3d(node), box);
-  bounded->setBBoxCenter(box.getCenter());
-  bounded->setBBoxSize(box.getSize());
+  const SFVec3f c = box.getCenter(), s = box.getSize();
+  bounded->setBBoxCenter(finiteVec3f({c.x, c.y, c.z}, bounded->getBBoxCenter()));
+  bounded->setBBoxSize(finiteVec3f({s.x, s.y, s.z}, bounded->getBBoxSize()));
 }
 
 /// The union of the boxes the bounded children hold.
@@ -85,21 +122,24 @@ void leaveUnion(X3DAbstractNode* node) {
 }
 
 /// The box enclosing a box carried through a matrix; an empty box stays empty.
-BBox transformed(const BBox& box, const SFMatrix34f& matrix) {
+/// The eight corners c -/+ h go to M c -/+ the corner's image of h, so per axis
+/// the corners reach M c -/+ (|L| h), L the linear part.
+BBox transformed(const BBox& box, const Matrix34d& matrix) {
   if (box.isEmpty()) return BBox();
-  const SFVec3f c = box.getCenter();
-  const SFVec3f h = 0.5f * box.getSize();
-  SFVec3f low, high;
-  for (int corner = 0; corner < 8; ++corner) {
-    const SFVec3f p(corner & 1 ? c.x + h.x : c.x - h.x, corner & 2 ? c.y + h.y : c.y - h.y,
-                    corner & 4 ? c.z + h.z : c.z - h.z);
-    const SFVec3f q(matrix * SFPoint3f(p));
-    low = corner == 0 ? q : lower(low, q);
-    high = corner == 0 ? q : upper(high, q);
-  }
-  const SFVec3f center = low + 0.5f * (high - low);
-  return BBox(center, 2.0f * (high - center));
+  const SFVec3f c = box.getCenter(), s = box.getSize();
+  const double h[3] = {0.5 * s.x, 0.5 * s.y, 0.5 * s.z};
+  const std::array<double, 3> image = applyToPoint(matrix, c.x, c.y, c.z);
+  double reach[3];
+  for (int r = 0; r < 3; ++r)
+    reach[r] = std::fabs(matrix[r]) * h[0] + std::fabs(matrix[3 + r]) * h[1] + std::fabs(matrix[6 + r]) * h[2];
+  Extent extent;
+  extent.add(image[0] - reach[0], image[1] - reach[1], image[2] - reach[2]);
+  extent.add(image[0] + reach[0], image[1] + reach[1], image[2] + reach[2]);
+  return extent.box();
 }
+
+/// A primitive's extent along one axis, twice a radius.
+float diameter(float radius) { return narrowed(2.0 * radius); }
 
 }  // namespace
 
@@ -154,19 +194,19 @@ void BBoxUpdaterGeometry3DVisitor::enterBox(X3DAbstractNode* node) {
 
 void BBoxUpdaterGeometry3DVisitor::enterCone(X3DAbstractNode* node) {
   auto* cone = static_cast<Cone*>(node);
-  const float diameter = 2 * cone->getBottomRadius();
-  enterPrimitive(node, SFVec3f(diameter, cone->getHeight(), diameter));
+  const float across = diameter(cone->getBottomRadius());
+  enterPrimitive(node, SFVec3f(across, cone->getHeight(), across));
 }
 
 void BBoxUpdaterGeometry3DVisitor::enterCylinder(X3DAbstractNode* node) {
   auto* cylinder = static_cast<Cylinder*>(node);
-  const float diameter = 2 * cylinder->getRadius();
-  enterPrimitive(node, SFVec3f(diameter, cylinder->getHeight(), diameter));
+  const float across = diameter(cylinder->getRadius());
+  enterPrimitive(node, SFVec3f(across, cylinder->getHeight(), across));
 }
 
 void BBoxUpdaterGeometry3DVisitor::enterSphere(X3DAbstractNode* node) {
-  const float diameter = 2 * static_cast<Sphere*>(node)->getRadius();
-  enterPrimitive(node, SFVec3f(diameter, diameter, diameter));
+  const float across = diameter(static_cast<Sphere*>(node)->getRadius());
+  enterPrimitive(node, SFVec3f(across, across, across));
 }
 
 BBoxUpdaterGroupingVisitor::BBoxUpdaterGroupingVisitor() {
@@ -202,8 +242,9 @@ void BBoxUpdaterGroupingVisitor::leaveGroup(X3DAbstractNode* node) { leaveUnion<
 void BBoxUpdaterGroupingVisitor::leaveTransform(X3DAbstractNode* node) {
   if (state()->getBBox(x3d(node))) return;
   auto* transform = static_cast<Transform*>(node);
-  const SFMatrix34f matrix(transform->getTranslation(), transform->getCenter(), transform->getRotation(),
-                           transform->getScaleOrientation(), transform->getScale());
+  const Matrix34d matrix = transformMatrix(transform->getTranslation(), transform->getCenter(),
+                                           transform->getRotation(), transform->getScaleOrientation(),
+                                           transform->getScale());
   storeBox(node, transform, transformed(unionOf(transform->getChildren()), matrix));
 }
 
@@ -217,8 +258,9 @@ BBoxUpdaterRenderingVisitor::BBoxUpdaterRenderingVisitor() {
 
 void BBoxUpdaterRenderingVisitor::enterCoordinate(X3DAbstractNode* node) {
   if (knownGeometry(node)) return;
-  const MFVec3f& points = static_cast<Coordinate*>(node)->getPoint();
-  recordGeometry(node, points.empty() ? BBox() : BBox(points));
+  Extent extent;
+  for (const SFVec3f& p : static_cast<Coordinate*>(node)->getPoint()) extent.add(p.x, p.y, p.z);
+  recordGeometry(node, extent.box());
 }
 
 bool BBoxUpdaterRenderingVisitor::walkOnX3DGeometryNode(X3DAbstractNode*, X3DAbstractNode* child) {
@@ -275,6 +317,23 @@ struct BBoxUpdaterStateVariables::Boxes {
 
 BBoxUpdaterStateVariables::BBoxUpdaterStateVariables() : boxes_(new Boxes) {}
 
+BBoxUpdaterStateVariables::BBoxUpdaterStateVariables(const BBoxUpdaterStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<BBoxUpdaterStateVariables>(other),
+      staticProcessing_(other.staticProcessing_),
+      shapeBox_(other.shapeBox_),
+      boxes_(new Boxes(*other.boxes_)),
+      mergeList_(other.mergeList_) {}
+
+BBoxUpdaterStateVariables& BBoxUpdaterStateVariables::operator=(const BBoxUpdaterStateVariables& other) {
+  if (this == &other) return *this;
+  staticProcessing_ = other.staticProcessing_;
+  shapeBox_ = other.shapeBox_;
+  *boxes_ = *other.boxes_;
+  mergeList_ = other.mergeList_;
+  return *this;
+}
+
 BBoxUpdaterStateVariables::~BBoxUpdaterStateVariables() = default;
 
 void BBoxUpdaterStateVariables::finish() {
@@ -295,11 +354,7 @@ void BBoxUpdaterStateVariables::addBBox(X3DNode* node, BBox* box) {
 
 void BBoxUpdaterStateVariables::addBBox(X3DNode* node, const BBox& box) {
   const int* at = boxes_->where.find(node);
-  if (at && *at >= 0) {
-    boxes_->list[static_cast<std::size_t>(*at)] = box;
-    return;
-  }
-  boxes_->where.set(node, static_cast<int>(boxes_->list.size()));
+  if (!at || *at < 0) boxes_->where.set(node, static_cast<int>(boxes_->list.size()));
   boxes_->list.push_back(box);
 }
 
@@ -309,21 +364,10 @@ const BBox* BBoxUpdaterStateVariables::getBBox(X3DNode* node) const {
 }
 
 BBox BBoxUpdaterStateVariables::mergeBBox() {
-  bool any = false;
-  SFVec3f low, high;
-  for (const BBox& box : mergeList_) {
-    if (box.isEmpty()) continue;
-    const SFVec3f half = 0.5f * box.getSize();
-    const SFVec3f from = box.getCenter() - half;
-    const SFVec3f to = box.getCenter() + half;
-    low = any ? lower(low, from) : from;
-    high = any ? upper(high, to) : to;
-    any = true;
-  }
+  Extent extent;
+  for (const BBox& box : mergeList_) extent.add(box);
   mergeList_.clear();
-  if (!any) return BBox();
-  const SFVec3f center = 0.5f * (low + high);
-  return BBox(center, 2.0f * (high - center));
+  return extent.box();
 }
 
 }  // namespace Vorlan::X3D

@@ -39,6 +39,10 @@ public:
 ///   Coordinate and a Coordinate without points give the empty box
 ///   (centre 0 0 0, size -1 -1 -1).
 /// - A node shared by several parents is computed once per update.
+/// - Boxes are computed in double: a centre or size beyond the float range
+///   becomes the largest finite value of its sign, and a component that comes
+///   out NaN (from infinities set in code) leaves the field as it was. A point
+///   or box holding NaN takes no part in a box or union.
 ///
 /// BBoxUpdater::getInstance() is a process-wide one that lives as long as the
 /// library.
@@ -114,11 +118,14 @@ public:
   static void leaveCollision(X3DAbstractNode* node);
 };
 
-/// The working state of the bounding-box updaters, one for the process.
+/// The working state of the bounding-box updaters, one for the process. A copy
+/// is a plain value with the same fields and boxes of its own.
 class BBoxUpdaterStateVariables : public StateVariables,
                                   public ProcessWide<BBoxUpdaterStateVariables> {
 public:
   BBoxUpdaterStateVariables();
+  BBoxUpdaterStateVariables(const BBoxUpdaterStateVariables& other);
+  BBoxUpdaterStateVariables& operator=(const BBoxUpdaterStateVariables& other);
   ~BBoxUpdaterStateVariables() override;
 
   /// Ends an update: forgets the boxes computed and the nodes walked. The shape
@@ -131,8 +138,8 @@ public:
   void setShapeBBox(const BBox& box) { shapeBox_ = box; }
   BBox getShapeBBox() const { return shapeBox_; }
 
-  /// Records the box computed for a node in this update; the state takes the
-  /// box (a second box for one node replaces the first).
+  /// Appends the box computed for a node in this update to the box list; the
+  /// state takes the box. getBBox finds the first box listed for a node.
   void addBBox(X3DNode* node, BBox* box);
   /// The same, for a box given by value.
   void addBBox(X3DNode* node, const BBox& box);
@@ -142,7 +149,7 @@ public:
 
   void addBBoxToMergeList(const BBox& box) { mergeList_.push_back(box); }
   /// The union of the boxes of the merge list, which it empties. Empty boxes
-  /// take no part; no box but empty ones gives the empty box.
+  /// and boxes holding NaN take no part; no other box gives the empty box.
   BBox mergeBBox();
 
   /// Whether the node is met for the first time in this update (it is then

@@ -61,11 +61,14 @@ public:
   static void enterCoordinate(X3DAbstractNode* node);
 };
 
-/// The working state of the coordinate mergers, one for the process.
+/// The working state of the coordinate mergers, one for the process. A copy is
+/// a plain value holding the same lists.
 class CoordMergerStateVariables : public StateVariables,
                                   public ProcessWide<CoordMergerStateVariables> {
 public:
   CoordMergerStateVariables();
+  CoordMergerStateVariables(const CoordMergerStateVariables& other) = default;
+  CoordMergerStateVariables& operator=(const CoordMergerStateVariables& other) = default;
   ~CoordMergerStateVariables() override;
 
   /// Ends a merge: forgets the Coordinates handled and the nodes walked.

@@ -36,9 +36,15 @@ private:
   InstanceHold<FileValidatorStateVariables> state_;
 };
 
+/// The working state of the file validators, one for the process. A copy is a
+/// plain value holding the same validity, node number and visited nodes.
 class FileValidatorStateVariables : public StateVariables,
                                     public ProcessWide<FileValidatorStateVariables> {
 public:
+  FileValidatorStateVariables() = default;
+  FileValidatorStateVariables(const FileValidatorStateVariables& other) = default;
+  FileValidatorStateVariables& operator=(const FileValidatorStateVariables& other) = default;
+
   bool getValidity() const { return validity_; }
   void setValidity(bool validity) { validity_ = validity; }
   /// The number of the next node reported; counts on across validations.

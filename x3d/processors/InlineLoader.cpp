@@ -90,6 +90,7 @@ struct InlineLoaderStateVariables::Tables {
     if (content.empty()) return nullptr;
     return content.size() == 1 ? content.front() : wrappedFor(node).front();
   }
+  /// One Group around the content (empty for no content), made once per Inline.
   const X3DNodeList& wrappedFor(X3DNode* node) {
     X3DNodeList& wrapped = wrappedContents[node];
     if (wrapped.empty()) {
@@ -186,6 +187,27 @@ void InlineLoaderNetworkingVisitor::leaveInline(X3DAbstractNode*) { state()->pop
 // --- State ------------------------------------------------------------------
 
 InlineLoaderStateVariables::InlineLoaderStateVariables() : loader_(new Loader), tables_(new Tables) {}
+
+InlineLoaderStateVariables::InlineLoaderStateVariables(const InlineLoaderStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<InlineLoaderStateVariables>(other),
+      loader_(new Loader),
+      tables_(new Tables) {
+  *this = other;
+}
+
+InlineLoaderStateVariables& InlineLoaderStateVariables::operator=(const InlineLoaderStateVariables& other) {
+  if (this == &other) return *this;
+  force_ = other.force_;
+  hasInline_ = other.hasInline_;
+  stack_ = other.stack_;
+  paths_ = other.paths_;
+  root_ = other.root_;
+  tables_->scenes = other.tables_->scenes;
+  tables_->origins = other.tables_->origins;
+  tables_->walked = other.tables_->walked;
+  return *this;
+}
 
 InlineLoaderStateVariables::~InlineLoaderStateVariables() = default;
 
@@ -351,9 +373,11 @@ void InlineLoaderStateVariables::finish() {
     }
     // Everywhere else the content, as one node, takes every place of the
     // Inline in its slot (a Collision's proxy stays its proxy); an Inline
-    // that gave nothing, or whose content a slot refuses, is taken out.
+    // that gave nothing, or whose content a slot refuses, is taken out, but
+    // under a Switch, which counts its children, nothing is an empty Group.
     for (X3DNode* node : inlinesIn[parent]) {
       X3DNode* single = t.singleFor(node);
+      if (!single && dynamic_cast<Switch*>(parent)) single = t.wrappedFor(node).front();
       if (single && parent->replaceChild(node, single)) continue;
       while (parent->removeChild(node)) {
       }

@@ -27,7 +27,9 @@ class InlineLoaderStateVariables;
 ///
 /// - The content takes the Inline's slot (replaceChild): a Collision's proxy
 ///   stays its proxy. Where one node must stand (a Switch, whose choice counts
-///   children, or a single slot), several nodes come in one new Group.
+///   children, or a single slot), several nodes come in one new Group. Under a
+///   Switch an Inline that brings nothing (its file missing, unreadable or an
+///   empty scene) keeps its place as an empty Group; elsewhere it goes.
 ///
 /// - A url is read relative to the directory of the file that holds the Inline,
 ///   also for Inlines that came from inlined files in other folders.
@@ -82,10 +84,18 @@ public:
 
 /// The working state of the Inline loaders, one for the process. Owns the
 /// loader the files are read with.
+///
+/// A copy is a plain value: the flags, the node stack, the saved directories
+/// and where the Inlines came from, with a new loader of its own. What a pass
+/// has read and not yet put in place (the Inlines taken out, their content,
+/// the Groups made for it) stays with the state that read it: it is neither
+/// copied nor replaced by an assignment.
 class InlineLoaderStateVariables : public StateVariables,
                                    public ProcessWide<InlineLoaderStateVariables> {
 public:
   InlineLoaderStateVariables();
+  InlineLoaderStateVariables(const InlineLoaderStateVariables& other);
+  InlineLoaderStateVariables& operator=(const InlineLoaderStateVariables& other);
   ~InlineLoaderStateVariables() override;
 
   /// Starts a pass: a null parent for the node the walk starts at.

@@ -67,6 +67,7 @@ public:
 };
 
 /// The working state of the shared-coordinate computers, one for the process.
+/// A copy is a plain value holding the same lists and tables.
 class SharedCoordComputerStateVariables : public StateVariables,
                                           public ProcessWide<SharedCoordComputerStateVariables> {
 public:
@@ -80,6 +81,8 @@ public:
   using AncestorTable = std::vector<Entry>;
 
   SharedCoordComputerStateVariables();
+  SharedCoordComputerStateVariables(const SharedCoordComputerStateVariables& other) = default;
+  SharedCoordComputerStateVariables& operator=(const SharedCoordComputerStateVariables& other) = default;
   ~SharedCoordComputerStateVariables() override;
 
   /// Starts a computation below `root`: notes the nodes reachable from it.

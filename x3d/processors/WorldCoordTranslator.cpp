@@ -1,5 +1,7 @@
 #include <vorlan/x3d/processors/WorldCoordTranslator.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -16,6 +18,7 @@
 #include <vorlan/x3d/nodes/Rendering/Coordinate.h>
 #include <vorlan/x3d/nodes/Rendering/Normal.h>
 #include <vorlan/x3d/nodes/Rendering/X3DComposedGeometryNode.h>
+#include <vorlan/x3d/processors/internal/Matrix34d.h>
 
 namespace Vorlan::X3D {
 
@@ -25,9 +28,10 @@ WorldCoordTranslatorStateVariables* state() { return WorldCoordTranslatorStateVa
 
 const char* const passes[] = {"Share", "Mul", "Replace"};
 
+
 /// The box of a node measured in a frame that baking moves goes back to the default.
-void resetStaleBox(X3DAbstractNode* node, const SFMatrix34f& matrix) {
-  if (matrix == SFMatrix34f::identity) return;
+void resetStaleBox(X3DAbstractNode* node, const Matrix34d& matrix) {
+  if (matrix == identity34d) return;
   if (auto* bounded = dynamic_cast<X3DBoundedObject*>(node)) {
     bounded->setBBoxCenter(SFVec3f(0, 0, 0));
     bounded->setBBoxSize(SFVec3f(-1, -1, -1));
@@ -35,17 +39,23 @@ void resetStaleBox(X3DAbstractNode* node, const SFMatrix34f& matrix) {
 }
 
 /// The cofactors of the linear part (rows) and its determinant: the cofactor
-/// matrix is the determinant times the inverse transpose.
+/// matrix is the determinant times the inverse transpose. The linear part is
+/// first divided by its largest element, which changes neither the directions
+/// of the inverse transpose nor the sign of the determinant, so that neither
+/// overflows however large the matrix.
 struct Cofactors {
   double c[9];
   double det;
 };
 
-Cofactors cofactorsOf(const SFMatrix34f& matrix) {
+Cofactors cofactorsOf(const Matrix34d& m) {
+  double largest = 0;
+  for (int n = 0; n < 9; ++n) largest = std::max(largest, std::fabs(m[n]));
+  const double unit = largest > 0 && std::isfinite(largest) ? 1 / largest : 1;
   // Element (row r, column c) of the linear part is m[3c + r].
-  const double a = matrix.m[0], b = matrix.m[3], c = matrix.m[6];
-  const double d = matrix.m[1], e = matrix.m[4], f = matrix.m[7];
-  const double g = matrix.m[2], h = matrix.m[5], k = matrix.m[8];
+  const double a = unit * m[0], b = unit * m[3], c = unit * m[6];
+  const double d = unit * m[1], e = unit * m[4], f = unit * m[7];
+  const double g = unit * m[2], h = unit * m[5], k = unit * m[8];
   Cofactors result{{e * k - f * h, -(d * k - f * g), d * h - e * g,  //
                     -(b * k - c * h), a * k - c * g, -(a * h - b * g),  //
                     b * f - c * e, -(a * f - c * d), a * e - b * d},
@@ -54,7 +64,7 @@ Cofactors cofactorsOf(const SFMatrix34f& matrix) {
   return result;
 }
 
-double determinantOf(const SFMatrix34f& matrix) { return cofactorsOf(matrix).det; }
+double determinantOf(const Matrix34d& matrix) { return cofactorsOf(matrix).det; }
 
 }  // namespace
 
@@ -122,7 +132,7 @@ WorldCoordTranslatorMulCoreVisitor::WorldCoordTranslatorMulCoreVisitor() {
 void WorldCoordTranslatorMulCoreVisitor::enterX3DNode(X3DAbstractNode* node) {
   WorldCoordTranslatorStateVariables* s = state();
   s->pushNode(static_cast<X3DNode*>(node));
-  resetStaleBox(node, s->getMatrix());
+  resetStaleBox(node, s->getTopMatrix());
 }
 
 bool WorldCoordTranslatorMulCoreVisitor::walkOnX3DNode(X3DAbstractNode*, X3DAbstractNode* child) {
@@ -140,15 +150,16 @@ void WorldCoordTranslatorMulGroupingVisitor::enterTransform(X3DAbstractNode* nod
   WorldCoordTranslatorStateVariables* s = state();
   auto* transform = static_cast<Transform*>(node);
   s->pushNode(transform);
-  const SFMatrix34f matrix(transform->getTranslation(), transform->getCenter(), transform->getRotation(),
-                           transform->getScaleOrientation(), transform->getScale());
+  const Matrix34d matrix = transformMatrix(transform->getTranslation(), transform->getCenter(),
+                                           transform->getRotation(), transform->getScaleOrientation(),
+                                           transform->getScale());
   transform->setCenter(SFVec3f(0, 0, 0));
   transform->setRotation(SFRotation(0, 0, 1, 0));
   transform->setScale(SFVec3f(1, 1, 1));
   transform->setScaleOrientation(SFRotation(0, 0, 1, 0));
   transform->setTranslation(SFVec3f(0, 0, 0));
   s->pushMatrix(matrix);
-  resetStaleBox(transform, s->getMatrix());
+  resetStaleBox(transform, s->getTopMatrix());
 }
 
 void WorldCoordTranslatorMulGroupingVisitor::leaveTransform(X3DAbstractNode*) {
@@ -169,12 +180,10 @@ void WorldCoordTranslatorMulRenderingVisitor::enterCoordinate(X3DAbstractNode* n
   s->pushNode(coordinate);
   if (s->findProcessedNode(coordinate)) return;
   s->pushProcessedNode(coordinate);
-  const SFMatrix34f matrix = s->getMatrix();
+  const Matrix34d& matrix = s->getTopMatrix();
   MFVec3f points = coordinate->getPoint();
-  for (SFVec3f& point : points) {
-    const SFPoint3f moved = matrix * SFPoint3f(point.x, point.y, point.z);
-    point = SFVec3f(moved.x, moved.y, moved.z);
-  }
+  for (SFVec3f& point : points)
+    point = finiteVec3f(applyToPoint(matrix, point.x, point.y, point.z), point);
   coordinate->setPoint(points);
 }
 
@@ -184,7 +193,7 @@ void WorldCoordTranslatorMulRenderingVisitor::enterNormal(X3DAbstractNode* node)
   s->pushNode(normal);
   if (s->findProcessedNode(normal)) return;
   s->pushProcessedNode(normal);
-  const Cofactors cofactors = cofactorsOf(s->getMatrix());
+  const Cofactors cofactors = cofactorsOf(s->getTopMatrix());
   if (cofactors.det == 0 || !std::isfinite(cofactors.det)) {
     cx3d << "WorldCoordTranslatorMulRenderingVisitor::enterNormal: singular matrix, the vectors of a Normal "
             "node are left unchanged!"
@@ -196,16 +205,13 @@ void WorldCoordTranslatorMulRenderingVisitor::enterNormal(X3DAbstractNode* node)
   const double* c = cofactors.c;
   MFVec3f vectors = normal->getVector();
   for (SFVec3f& vector : vectors) {
-    double x = sign * (c[0] * vector.x + c[1] * vector.y + c[2] * vector.z);
-    double y = sign * (c[3] * vector.x + c[4] * vector.y + c[5] * vector.z);
-    double z = sign * (c[6] * vector.x + c[7] * vector.y + c[8] * vector.z);
-    const double length = std::sqrt(x * x + y * y + z * z);
-    if (length > 0 && std::isfinite(length)) {
-      x /= length;
-      y /= length;
-      z /= length;
-    }
-    vector = SFVec3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    std::array<double, 3> v{sign * (c[0] * vector.x + c[1] * vector.y + c[2] * vector.z),
+                            sign * (c[3] * vector.x + c[4] * vector.y + c[5] * vector.z),
+                            sign * (c[6] * vector.x + c[7] * vector.y + c[8] * vector.z)};
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (length > 0 && std::isfinite(length))
+      for (double& e : v) e /= length;
+    vector = finiteVec3f(v, vector);
   }
   normal->setVector(vectors);
 }
@@ -216,7 +222,7 @@ void WorldCoordTranslatorMulRenderingVisitor::enterX3DComposedGeometryNode(X3DAb
   s->pushNode(set);
   if (s->findProcessedNode(set)) return;
   s->pushProcessedNode(set);
-  if (dynamic_cast<Coordinate*>(set->getCoord()) && determinantOf(s->getMatrix()) < 0) set->setCcw(!set->getCcw());
+  if (dynamic_cast<Coordinate*>(set->getCoord()) && determinantOf(s->getTopMatrix()) < 0) set->setCcw(!set->getCcw());
 }
 
 WorldCoordTranslatorMulNavigationVisitor::WorldCoordTranslatorMulNavigationVisitor() {
@@ -258,9 +264,11 @@ void WorldCoordTranslatorReplaceGroupingVisitor::leaveTransform(X3DAbstractNode*
   s->pushProcessedNode(transform);
   auto* group = new Group;
   for (X3DAbstractNode* child : transform->getChildList()) group->addChild(child);
+  // Holders outside the graph keep the Transform (with its fields reset and
+  // its children baked, as they keep shared geometry).
   NodeSet asked;
   for (X3DAbstractNode* parent : transform->getParentList())
-    if (asked.insert(parent)) parent->replaceChild(transform, group);
+    if (!s->isHolderOutside(parent, transform) && asked.insert(parent)) parent->replaceChild(transform, group);
   // A holder that refused the Group keeps the Transform (the refusal is logged).
   if (group->getParentCount() == 0) delete group;
   if (transform->getParentCount() == 0) s->addReplaced(transform);
@@ -294,6 +302,29 @@ struct WorldCoordTranslatorStateVariables::ShareTables {
 
 WorldCoordTranslatorStateVariables::WorldCoordTranslatorStateVariables() : share_(new ShareTables) {}
 
+WorldCoordTranslatorStateVariables::WorldCoordTranslatorStateVariables(
+    const WorldCoordTranslatorStateVariables& other)
+    : StateVariables(other),
+      ProcessWide<WorldCoordTranslatorStateVariables>(other),
+      root_(other.root_),
+      matrices_(other.matrices_),
+      processed_(other.processed_),
+      walked_(other.walked_),
+      nodes_(other.nodes_),
+      share_(new ShareTables(*other.share_)) {}
+
+WorldCoordTranslatorStateVariables& WorldCoordTranslatorStateVariables::operator=(
+    const WorldCoordTranslatorStateVariables& other) {
+  if (this == &other) return *this;
+  root_ = other.root_;
+  matrices_ = other.matrices_;
+  processed_ = other.processed_;
+  walked_ = other.walked_;
+  nodes_ = other.nodes_;
+  *share_ = *other.share_;
+  return *this;
+}
+
 WorldCoordTranslatorStateVariables::~WorldCoordTranslatorStateVariables() = default;
 
 void WorldCoordTranslatorStateVariables::begin(X3DNode* root) {
@@ -302,6 +333,15 @@ void WorldCoordTranslatorStateVariables::begin(X3DNode* root) {
   replaced_.clear();
   share_.reset(new ShareTables);
   internal::addReachable(root, share_->reachable);
+}
+
+bool WorldCoordTranslatorStateVariables::isHolderOutside(X3DAbstractNode* holder, X3DAbstractNode* node) const {
+  // The holders that the translation makes of nodes of the graph are the
+  // copies of the "Share" pass (the Groups of "Replace" hold only nodes
+  // replaced or done with, the optional Inline visitor's Transforms only
+  // Inlines).
+  const ShareTables& t = *share_;
+  return !t.reachable.contains(holder) && t.reachable.contains(node) && !t.originOf.count(holder);
 }
 
 void WorldCoordTranslatorStateVariables::end() {
@@ -313,7 +353,7 @@ void WorldCoordTranslatorStateVariables::end() {
 }
 
 void WorldCoordTranslatorStateVariables::init() {
-  matrices_.assign(1, SFMatrix34f::identity);
+  matrices_.assign(1, identity34d);
   walked_.clear();  // keeps its table for the next pass
   walked_.insert(root_);
 }
@@ -324,7 +364,11 @@ void WorldCoordTranslatorStateVariables::finish() {
 }
 
 void WorldCoordTranslatorStateVariables::pushMatrix(const SFMatrix34f& matrix) {
-  matrices_.push_back(getMatrix() * matrix);
+  pushMatrix(widened(matrix));
+}
+
+void WorldCoordTranslatorStateVariables::pushMatrix(const Matrix34d& matrix) {
+  matrices_.push_back(product(getTopMatrix(), matrix));
 }
 
 void WorldCoordTranslatorStateVariables::popMatrix() {
@@ -332,7 +376,14 @@ void WorldCoordTranslatorStateVariables::popMatrix() {
 }
 
 SFMatrix34f WorldCoordTranslatorStateVariables::getMatrix() const {
-  return matrices_.empty() ? SFMatrix34f::identity : matrices_.back();
+  const Matrix34d& top = getTopMatrix();
+  SFMatrix34f result;
+  for (int n = 0; n < 12; ++n) result.m[n] = narrowed(top[n]);
+  return result;
+}
+
+const WorldCoordTranslatorStateVariables::Matrix34d& WorldCoordTranslatorStateVariables::getTopMatrix() const {
+  return matrices_.empty() ? identity34d : matrices_.back();
 }
 
 X3DAbstractNode* WorldCoordTranslatorStateVariables::getTransformParent(X3DAbstractNode* node) {

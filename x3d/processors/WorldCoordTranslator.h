@@ -1,6 +1,7 @@
 #ifndef VORLAN_X3D_PROCESSORS_WORLDCOORDTRANSLATOR_H
 #define VORLAN_X3D_PROCESSORS_WORLDCOORDTRANSLATOR_H
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -34,10 +35,14 @@ class WorldCoordTranslatorStateVariables;
 ///   A face or triangle set whose Coordinate a mirroring matrix moves has its
 ///   ccw flipped. Bounding boxes under a matrix other than the identity go
 ///   back to the default (centre 0 0 0, size -1 -1 -1): they were measured in
-///   frames that are gone.
+///   frames that are gone. Matrices and their images are computed in double:
+///   a component beyond the float range becomes the largest finite value of
+///   its sign, and one that comes out NaN stays as it was.
 /// - "Replace": every Transform but the node handed in becomes a Group with its
-///   children, in the Transform's place in each of its holders; the Transforms
-///   replaced are deleted at the end of the pass.
+///   children, in the Transform's place in each of its holders inside the
+///   graph; the Transforms left without holders are deleted at the end of the
+///   pass. A holder outside the graph keeps the Transform, its fields reset
+///   and its children baked, as it keeps shared geometry.
 ///
 /// Primitive geometry (Box, Cone, Cylinder, Sphere) and texture coordinates
 /// cannot be baked: they stand untransformed afterwards. Each node is walked
@@ -129,10 +134,19 @@ public:
 };
 
 /// The working state of the world-coordinate translators, one for the process.
+/// A copy is a plain value with the same fields and tables of its own; the
+/// Transforms waiting to be deleted at the end of a translation stay the
+/// instance's (a copy has none).
 class WorldCoordTranslatorStateVariables : public StateVariables,
                                            public ProcessWide<WorldCoordTranslatorStateVariables> {
 public:
+  /// A matrix in double, its elements laid out as SFMatrix34f::m: the passes
+  /// multiply in double, so that products beyond the float range stay finite.
+  using Matrix34d = std::array<double, 12>;
+
   WorldCoordTranslatorStateVariables();
+  WorldCoordTranslatorStateVariables(const WorldCoordTranslatorStateVariables& other);
+  WorldCoordTranslatorStateVariables& operator=(const WorldCoordTranslatorStateVariables& other);
   ~WorldCoordTranslatorStateVariables() override;
 
   /// Around the three passes: the node handed in, and the end, which forgets it.
@@ -148,9 +162,13 @@ public:
 
   /// Puts top × matrix on top of the matrix stack.
   void pushMatrix(const SFMatrix34f& matrix);
+  void pushMatrix(const Matrix34d& matrix);
   void popMatrix();
-  /// The top matrix (the identity when the stack is empty).
+  /// The top matrix (the identity when the stack is empty), each element
+  /// beyond the float range as the largest finite value of its sign.
   SFMatrix34f getMatrix() const;
+  /// The same in double, as the passes apply it.
+  const Matrix34d& getTopMatrix() const;
 
   bool findProcessedNode(X3DNode* node) const { return processed_.contains(node); }
   void pushProcessedNode(X3DNode* node) { processed_.insert(node); }
@@ -172,6 +190,9 @@ public:
   /// The context in which a node of the graph keeps its place: the nearest
   /// Transform above its first holder, null for the context of the root.
   X3DAbstractNode* getTransformParent(X3DAbstractNode* node);
+  /// Whether `holder`, a holder of `node`, stands outside the graph handed in
+  /// (never for a node the translation made).
+  bool isHolderOutside(X3DAbstractNode* holder, X3DAbstractNode* node) const;
 
   /// "Replace": a Transform taken out, deleted by deleteReplaced.
   void addReplaced(X3DNode* node) { replaced_.push_back(node); }
@@ -181,7 +202,7 @@ private:
   struct ShareTables;
 
   X3DNode* root_ = nullptr;
-  std::vector<SFMatrix34f> matrices_;  // top at the back
+  std::vector<Matrix34d> matrices_;  // top at the back
   NodeSet processed_;
   NodeSet walked_;
   std::vector<X3DNode*> nodes_;

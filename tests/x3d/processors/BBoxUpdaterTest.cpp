@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -431,6 +432,121 @@ TEST(BBoxUpdater, ComputesTheBoxesOfAFile) {
   // (z -2).
   EXPECT_EQ(boxText(scene), boxText(SFVec3f(1.25f, 4.5f, 3.75f), SFVec3f(16.5f, 10, 11.5f)));
   releaseGraph(scene);
+}
+
+// Boxes are computed in double: what overflows a float field becomes the
+// largest finite value of its sign, and a component that comes out NaN (from
+// infinities set in code) leaves the field as it was.
+TEST(BBoxUpdater, BoxesStayFinite) {
+  const float top = std::numeric_limits<float>::max();
+  struct Case {
+    const char* what;
+    X3DNode* (*build)();
+    const char* probe;  // the named node checked, besides the root
+    SFVec3f center, size;
+  };
+  const Case cases[] = {
+      {"points near the float limit",
+       [] {
+         auto* scene = new Scene;
+         scene->addChild(named(shapeOf(facesOn(new Coordinate(MFVec3f{SFVec3f(-3e38f, 0, 0), SFVec3f(3e38f, 1, 0)}))),
+                               "Probe"));
+         return static_cast<X3DNode*>(scene);
+       },
+       "Probe", SFVec3f(0, 0.5f, 0), SFVec3f(top, 1, 0)},
+      {"a Box scaled by 1e38",
+       [] {
+         auto* t = named(new Transform, "Probe");
+         t->setScale(SFVec3f(1e38f, 1, 1));
+         t->addChild(shapeOf(box(10, 1, 1)));
+         auto* g = new Group;
+         g->addChild(t);
+         return static_cast<X3DNode*>(g);
+       },
+       "Probe", SFVec3f(0, 0, 0), SFVec3f(top, 1, 1)},
+      {"a Box moved beyond floats by two translations",
+       [] {
+         Transform* outer = named(translated(3e38f, 0, 0), "Probe");
+         Transform* inner = translated(3e38f, 0, 0);
+         inner->addChild(shapeOf(box(1e30f, 1, 1)));
+         outer->addChild(inner);
+         return static_cast<X3DNode*>(outer);
+       },
+       "Probe", SFVec3f(top, 0, 0), SFVec3f(1e30f, 1, 1)},
+      {"a Sphere of radius 3e38",
+       [] {
+         auto* sphere = new Sphere;
+         sphere->setRadius(3e38f);
+         auto* g = new Group;
+         g->addChild(named(shapeOf(sphere), "Probe"));
+         return static_cast<X3DNode*>(g);
+       },
+       "Probe", SFVec3f(0, 0, 0), SFVec3f(top, top, top)},
+      {"infinities set in code on both sides",
+       [] {
+         const float inf = std::numeric_limits<float>::infinity();
+         Shape* shape = named(shapeOf(facesOn(new Coordinate(MFVec3f{SFVec3f(-inf, 0, 0), SFVec3f(inf, 1, 0)}))),
+                              "Probe");
+         shape->setBBoxCenter(SFVec3f(7, 7, 7));
+         shape->setBBoxSize(SFVec3f(8, 8, 8));
+         auto* g = new Group;
+         g->addChild(shape);
+         return static_cast<X3DNode*>(g);
+       },
+       "Probe", SFVec3f(7, 0.5f, 0), SFVec3f(8, 1, 0)},
+  };
+  BBoxUpdater updater;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    X3DNode* root = c.build();
+    updater.update(root, true);
+    auto* probe = dynamic_cast<X3DBoundedObject*>(findNamed(root, c.probe));
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->getBBoxCenter(), c.center) << boxText(probe);
+    EXPECT_NEAR(probe->getBBoxSize().x, c.size.x, std::fabs(c.size.x) * 1e-6) << boxText(probe);
+    EXPECT_EQ(probe->getBBoxSize().y, c.size.y);
+    EXPECT_EQ(probe->getBBoxSize().z, c.size.z);
+    forEachNode(root, [](X3DAbstractNode* node) {
+      if (auto* bounded = dynamic_cast<X3DBoundedObject*>(node)) {
+        const SFVec3f a = bounded->getBBoxCenter(), b = bounded->getBBoxSize();
+        EXPECT_TRUE(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z) && std::isfinite(b.x) &&
+                    std::isfinite(b.y) && std::isfinite(b.z))
+            << node->getTypeName() << " " << boxText(bounded);
+      }
+    });
+    releaseGraph(root);
+  }
+}
+
+// Boxes are appended: a second box for a node is listed after the first,
+// which getBBox goes on giving. A copy of the state is a plain value with
+// boxes of its own.
+TEST(BBoxUpdater, TheStateAppendsBoxesAndACopyIsAPlainValue) {
+  BBoxUpdaterStateVariables state;
+  Group node;
+  state.addBBox(&node, new BBox(SFVec3f(1, 1, 1), SFVec3f(2, 2, 2)));
+  state.addBBox(&node, BBox(SFVec3f(5, 5, 5), SFVec3f(1, 1, 1)));
+  ASSERT_TRUE(state.getBBox(&node));
+  EXPECT_EQ(state.getBBox(&node)->getCenter(), SFVec3f(1, 1, 1));
+  state.setStaticProcessing(false);
+  state.setShapeBBox(BBox(SFVec3f(3, 3, 3), SFVec3f(1, 1, 1)));
+  state.addBBoxToMergeList(BBox(SFVec3f(0, 0, 0), SFVec3f(2, 2, 2)));
+
+  BBoxUpdaterStateVariables copy(state);
+  state.finish();
+  EXPECT_EQ(state.getBBox(&node), nullptr);
+  ASSERT_TRUE(copy.getBBox(&node));
+  EXPECT_EQ(copy.getBBox(&node)->getSize(), SFVec3f(2, 2, 2));
+  EXPECT_FALSE(copy.getStaticProcessing());
+  EXPECT_EQ(copy.getShapeBBox().getCenter(), SFVec3f(3, 3, 3));
+  EXPECT_EQ(copy.mergeBBox().getSize(), SFVec3f(2, 2, 2));
+
+  BBoxUpdaterStateVariables assigned;
+  assigned = copy;
+  copy.finish();
+  ASSERT_TRUE(assigned.getBBox(&node));
+  EXPECT_EQ(assigned.getBBox(&node)->getCenter(), SFVec3f(1, 1, 1));
+  EXPECT_EQ(assigned.mergeBBox().getSize(), SFVec3f(-1, -1, -1)) << "the copy's merge list was emptied first";
 }
 
 TEST(BBoxUpdater, TheProcessWideInstanceIsOneUpdater) {

@@ -68,6 +68,27 @@ bool sameBits(const MFVec3f& a, const MFVec3f& b) {
   return true;
 }
 
+// A caller's face set that also keeps the points it was traced from in a slot
+// of its own: holding its Coordinate there too, it is listed twice among the
+// Coordinate's parents.
+class TracedFaceSet : public IndexedFaceSet {
+public:
+  void setTraced(X3DNode* node) { traced_.set(node); }
+  X3DAbstractNodeList getChildList() override {
+    X3DAbstractNodeList children = IndexedFaceSet::getChildList();
+    if (traced_.get()) children.push_back(traced_.get());
+    return children;
+  }
+  bool removeChild(X3DAbstractNode* const& node) override {
+    if (!traced_.holds(node)) return IndexedFaceSet::removeChild(node);
+    traced_.set(nullptr);
+    return true;
+  }
+
+private:
+  NodeSlot traced_{this};
+};
+
 }  // namespace
 
 TEST(CoordMerger, MergesEqualPointsAndRemapsTheFaces) {
@@ -241,6 +262,23 @@ TEST(CoordMerger, MergesOnlyCoordinatesThatOnlyFaceSetsIndexThroughCoordIndex) {
 
 // One Coordinate under two face sets, reached through two Groups that share
 // the second: merged once, both index lists remapped once.
+// Remapping the indices of a set twice would remap remapped indices again
+// (3 4 2 goes to 2 1 0, and then to 0 1 0).
+TEST(CoordMerger, AFaceSetListedTwiceAmongTheParentsIsRemappedOnce) {
+  auto* coord = new Coordinate(
+      MFVec3f{SFVec3f(0, 0, 0), SFVec3f(1, 0, 0), SFVec3f(0, 0, 0), SFVec3f(0, 1, 0), SFVec3f(1, 0, 0)});
+  auto* faces = new TracedFaceSet;
+  faces->setCoord(coord);
+  faces->setTraced(coord);
+  faces->setCoordIndex(MFInt32{3, 4, 2, -1});
+  ASSERT_EQ(coord->getParentList(), (X3DAbstractNodeList{faces, faces}));
+  Shape* shape = shapeOf(faces);
+  CoordMerger().merge(shape);
+  EXPECT_EQ(toSFString(coord->getPoint()), "0 0 0, 1 0 0, 0 1 0");
+  EXPECT_EQ(faces->getCoordIndex(), (MFInt32{2, 1, 0, -1}));
+  releaseGraph(shape);
+}
+
 TEST(CoordMerger, ASharedCoordinateIsMergedOnceForAllItsFaceSets) {
   auto* coord = new Coordinate(MFVec3f{SFVec3f(5, 5, 5), SFVec3f(5, 5, 5), SFVec3f(6, 6, 6), SFVec3f(5, 5, 5)});
   IndexedFaceSet* first = facesOn(coord, MFInt32{0, 1, 2, -1});
@@ -327,4 +365,23 @@ TEST(CoordMerger, MergesAFileAndMergingTwiceChangesNothingMore) {
   ASSERT_EQ(entries.size(), 3u);  // the file's own entry, then one per merge
   EXPECT_EQ(entries.back().first, "X3D::CoordMerger");
   releaseGraph(scene);
+}
+
+// A copy of the state is a plain value holding the same lists.
+TEST(CoordMerger, AStateCopyIsAPlainValue) {
+  CoordMergerStateVariables state;
+  Coordinate handled, walked;
+  state.addNode(&handled);
+  state.firstWalk(&walked);
+  CoordMergerStateVariables copy(state);
+  state.finish();
+  EXPECT_FALSE(state.getNode(&handled));
+  EXPECT_TRUE(copy.getNode(&handled));
+  EXPECT_EQ(copy.getNodes(), std::vector<Coordinate*>{&handled});
+  EXPECT_FALSE(copy.firstWalk(&walked)) << "walked already";
+  CoordMergerStateVariables assigned;
+  assigned = copy;
+  copy.finish();
+  EXPECT_TRUE(assigned.getNode(&handled));
+  EXPECT_FALSE(assigned.firstWalk(&walked));
 }

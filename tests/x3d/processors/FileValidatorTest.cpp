@@ -253,3 +253,26 @@ TEST(FileValidator, TheBaseAcceptsEverything) {
   X3D::Group group;
   EXPECT_TRUE(validator.validate(&group));
 }
+
+// A copy of the state is a plain value holding the same validity, node number
+// and visited nodes.
+TEST(FileValidator, AStateCopyIsAPlainValue) {
+  FileValidatorStateVariables state;
+  Group visited;
+  state.setValidity(false);
+  state.addNode();
+  state.addNode();
+  state.firstVisit(&visited);
+  FileValidatorStateVariables copy(state);
+  state.init();
+  state.begin();
+  state.end();
+  EXPECT_FALSE(copy.getValidity());
+  EXPECT_EQ(copy.getNode(), 2);
+  EXPECT_TRUE(copy.wasVisited(&visited));
+  FileValidatorStateVariables assigned;
+  assigned = copy;
+  copy.init();
+  EXPECT_FALSE(assigned.getValidity());
+  EXPECT_EQ(assigned.getNode(), 2);
+}

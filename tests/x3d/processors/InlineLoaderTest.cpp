@@ -292,3 +292,81 @@ TEST(InlineLoader, TheWorkingDirectoryIsKeptWhenASceneDirectoryCannotBeEntered) 
   EXPECT_EQ(expansion.log(), (std::vector<std::string>{line, line}));
   releaseGraph(scene);
 }
+
+// A Switch counts its children: there an Inline that brings nothing keeps its
+// place as an empty Group, so the choice stays on the same child. Elsewhere it
+// goes; one Inline held by both shows both.
+TEST(InlineLoader, AnInlineThatBringsNothingKeepsItsPlaceUnderASwitchOnly) {
+  TempDir dir;
+  ASSERT_TRUE(writeFile(dir.file("broken.x3d"), "<X3D><Scene><Group>"));
+  ASSERT_TRUE(writeFile(dir.file("empty.x3d"), "<X3D><Scene/></X3D>"));
+  ASSERT_TRUE(writeFile(dir.file("self.x3d"), "<X3D><Scene><Inline url='\"self.x3d\"'/></Scene></X3D>"));
+  const struct {
+    const char* what;
+    const char* url;
+    bool logged;
+  } cases[] = {{"a missing file", "missing.x3d", true},
+               {"an unreadable file", "broken.x3d", true},
+               {"an empty scene", "empty.x3d", false},
+               {"a file of nothing but itself", "self.x3d", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Expansion expansion;
+    Scene* scene = new Scene;
+    scene->setFileName(dir.file("scene.x3d"));
+    auto* choice = new Switch;
+    auto* holder = new Group;
+    auto* node = new Inline;
+    node->setUrl(MFString{SFString(c.url)});
+    auto* a = new Shape;
+    a->setName("A");
+    auto* b = new Shape;
+    b->setName("B");
+    choice->addChild(node);
+    choice->addChild(a);
+    choice->addChild(b);
+    choice->setWhichChoice(1);
+    auto* kept = new Transform;
+    kept->setName("Kept");
+    holder->addChild(kept);
+    holder->addChild(node);
+    scene->addChild(choice);
+    scene->addChild(holder);
+    expansion.expand(scene);
+    EXPECT_EQ(describe(scene), "Scene(Switch(Group Shape#A Shape#B) Group(Transform#Kept))");
+    EXPECT_EQ(*std::next(choice->getChildren().begin(), choice->getWhichChoice()), a);
+    EXPECT_EQ(expansion.log().empty(), !c.logged);
+    releaseGraph(scene);
+  }
+}
+
+// A copy of the state is a plain value with a loader of its own; what a pass
+// took out and has not yet put in place stays with the state that did it (the
+// copy's finish deletes nothing, the instance's deletes the Inline once).
+TEST(InlineLoader, AStateCopyIsAPlainValueWithALoaderOfItsOwn) {
+  InlineLoaderStateVariables state;
+  Group top;
+  state.setForce(true);
+  state.setPath("/somewhere");
+  state.init();
+  state.pushNode(&top);
+  state.addVisitedNode(new Inline);
+  InlineLoaderStateVariables copy(state);
+  EXPECT_TRUE(copy.isForced());
+  EXPECT_EQ(copy.getPath(), "/somewhere");
+  EXPECT_EQ(copy.getTop(), &top);
+  EXPECT_TRUE(copy.isWalked(&top));
+  ASSERT_TRUE(copy.getLoader());
+  EXPECT_NE(copy.getLoader(), state.getLoader());
+  copy.finish();
+  EXPECT_FALSE(copy.hasInline());
+  state.finish();
+  EXPECT_TRUE(state.hasInline());
+
+  InlineLoaderStateVariables assigned;
+  X3DLoader* own = assigned.getLoader();
+  assigned = copy;
+  EXPECT_EQ(assigned.getLoader(), own);
+  EXPECT_TRUE(assigned.isForced());
+  EXPECT_EQ(assigned.getPath(), "/somewhere");
+}

@@ -166,3 +166,30 @@ TEST(SharedCoordComputer, NullDoesNothing) {
   computer.compute(static_cast<X3DNode*>(nullptr));
   computer.compute(static_cast<Scene*>(nullptr));
 }
+
+// A copy of the state is a plain value holding the same lists and tables.
+TEST(SharedCoordComputer, AStateCopyIsAPlainValue) {
+  auto* root = new Group;
+  auto* coordinate = new Coordinate;
+  auto* set = new IndexedFaceSet;
+  set->setCoord(coordinate);
+  auto* shape = new Shape;
+  shape->setGeometry(set);
+  root->addChild(shape);
+  SharedCoordComputerStateVariables state;
+  state.begin(root);
+  state.addNode(coordinate);
+  SharedCoordComputerStateVariables copy(state);
+  state.finish();
+  EXPECT_FALSE(state.getNode(coordinate));
+  EXPECT_TRUE(copy.getNode(coordinate));
+  EXPECT_FALSE(copy.walkOnce(root)) << "the root is walked from the start";
+  const SharedCoordComputerStateVariables::AncestorTable& table = copy.find({set});
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table.front().context, root) << "the copy knows the graph";
+  SharedCoordComputerStateVariables assigned;
+  assigned = copy;
+  copy.finish();
+  EXPECT_TRUE(assigned.getNode(coordinate));
+  releaseGraph(root);
+}

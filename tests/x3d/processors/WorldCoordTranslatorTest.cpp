@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ void expectNear(const MFVec3f& actual, const std::vector<float>& expected) {
 }
 
 std::size_t historySize(Scene* scene) { return scene->getProcessHistory().getProcessMap().size(); }
+
+/// A Shape around a face set holding these property nodes (the Normal may be null).
+Shape* faceShape(Coordinate* coordinate, Normal* normal = nullptr) {
+  auto* set = new IndexedFaceSet;
+  set->setCoord(coordinate);
+  if (normal) set->setNormal(normal);
+  auto* shape = new Shape;
+  shape->setGeometry(set);
+  return shape;
+}
 
 }  // namespace
 
@@ -346,6 +357,164 @@ TEST(WorldCoordTranslator, TheNodeHandedInIsAContextAndHoldersOutsideAreLeftAlon
   EXPECT_EQ(shape->getParentList(), (X3DAbstractNodeList{root, outside}));
   releaseGraph(root);
   releaseGraph(outside);
+}
+
+// A Transform the graph shares with a holder outside it (a USE of it beside
+// the Group translated): inside, a Group takes its place; the holder outside
+// keeps the Transform, its fields reset and its children baked, as it keeps
+// shared geometry.
+TEST(WorldCoordTranslator, AHolderOutsideTheGraphKeepsASharedTransform) {
+  auto* scene = new Scene;
+  auto* translated = new Group;
+  auto* t1 = new Transform;
+  t1->setName("T1");
+  t1->setTranslation(SFVec3f(1, 2, 3));
+  auto* coordinate = new Coordinate(MFVec3f{SFVec3f(0, 0, 0)});
+  Shape* shape = faceShape(coordinate);
+  t1->addChild(shape);
+  auto* inner = new Group;
+  inner->addChild(t1);
+  translated->addChild(inner);
+  translated->addChild(t1);
+  scene->addChild(translated);
+  scene->addChild(t1);
+  WorldCoordTranslator().translate(translated);
+
+  EXPECT_EQ(countOf<Transform>(translated), 0);
+  X3DNode* group = translated->getChildren().back();
+  ASSERT_EQ(group->getTypeName(), "Group");
+  EXPECT_EQ(inner->getChildren().front(), group) << "one Group for every holder inside";
+  EXPECT_EQ(group->getChildList(), (X3DAbstractNodeList{shape}));
+  EXPECT_EQ(scene->getChildren().back(), t1);
+  EXPECT_EQ(t1->getParentList(), (X3DAbstractNodeList{scene}));
+  EXPECT_EQ(t1->getChildList(), (X3DAbstractNodeList{shape}));
+  EXPECT_EQ(t1->getTranslation(), SFVec3f(0, 0, 0));
+  expectNear(coordinate->getPoint(), {1, 2, 3});
+  releaseGraph(scene);
+}
+
+// A copy that the "Share" pass makes for one context may go on holding an
+// original of that context: it is a holder inside the graph, and gets the
+// Group. (B's copy of X is made before X is entered, so it holds Y itself.)
+TEST(WorldCoordTranslator, ACopyHoldingAnOriginalTransformIsAHolderInside) {
+  auto* scene = new Scene;
+  auto* a = new Transform;
+  a->setTranslation(SFVec3f(1, 0, 0));
+  auto* b = new Transform;
+  b->setTranslation(SFVec3f(0, 1, 0));
+  auto* x = new Group;
+  auto* y = new Transform;
+  y->setTranslation(SFVec3f(0, 0, 1));
+  y->addChild(faceShape(new Coordinate(MFVec3f{SFVec3f(0, 0, 0)})));
+  a->addChild(x);  // x is kept in A's context
+  b->addChild(y);  // y in B's
+  b->addChild(x);
+  x->addChild(y);
+  scene->addChild(b);
+  scene->addChild(a);
+  const WorldView before = worldView(scene);
+  WorldCoordTranslator().translate(scene);
+  EXPECT_EQ(countOf<Transform>(scene), 0);
+  EXPECT_TRUE(near(before.points, worldView(scene).points));
+  releaseGraph(scene);
+}
+
+// Products are taken in double; what overflows a float field becomes the
+// largest finite value of its sign, and what comes out NaN (from infinities
+// set in code) leaves the field's value as it was.
+TEST(WorldCoordTranslator, BakedValuesStayFinite) {
+  const float top = std::numeric_limits<float>::max();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<SFVec3f> scales;  // outermost first
+    SFVec3f translation;          // of the innermost
+    SFVec3f point, expected;
+  } cases[] = {
+      {"scale 1e38 over a point at 10", {SFVec3f(1e38f, 1e38f, 1)}, SFVec3f(0, 0, 0), SFVec3f(10, -10, 2),
+       SFVec3f(top, -top, 2)},
+      {"a product beyond floats brought back by the last scale",
+       {SFVec3f(1e38f, 1, 1), SFVec3f(1e38f, 1, 1), SFVec3f(1e-38f, 1, 1)}, SFVec3f(0, 0, 0),
+       SFVec3f(1e-30f, 1, 1), SFVec3f(1e8f, 1, 1)},
+      {"a translation beyond floats", {SFVec3f(1, 1, 1)}, SFVec3f(3e38f, -3e38f, 0), SFVec3f(3e38f, -3e38f, 0),
+       SFVec3f(top, -top, 0)},
+      {"an infinity set in code, times 0, stays as it was", {SFVec3f(0, 2, 2)}, SFVec3f(1, 1, 1),
+       SFVec3f(inf, 2, 3), SFVec3f(inf, 2, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* root = new Group;
+    X3DNode* holder = root;
+    for (const SFVec3f& scale : c.scales) {
+      auto* t = new Transform;
+      t->setScale(scale);
+      holder->addChild(t);
+      holder = t;
+    }
+    static_cast<Transform*>(holder)->setTranslation(c.translation);
+    auto* coordinate = new Coordinate(MFVec3f{c.point});
+    auto* normal = new Normal(MFVec3f{SFVec3f(0, 3, 4)});
+    holder->addChild(faceShape(coordinate, normal));
+    WorldCoordTranslator().translate(root);
+    const SFVec3f moved = coordinate->getPoint().front();
+    EXPECT_EQ(std::string(toSFString(moved)), std::string(toSFString(c.expected)));
+    for (const SFVec3f& v : normal->getVector())
+      EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << toSFString(v);
+    releaseGraph(root);
+  }
+
+  // Normals under scales of 1e38, 1e38 and 1e30: the cofactors reach 1e212
+  // and the determinant 1e318, beyond even a double; the directions are kept.
+  auto* root = new Group;
+  X3DNode* holder = root;
+  for (float scale : {1e38f, 1e38f, 1e30f}) {
+    auto* t = new Transform;
+    t->setScale(SFVec3f(scale, scale, 2 * scale));
+    holder->addChild(t);
+    holder = t;
+  }
+  auto* normal = new Normal(MFVec3f{SFVec3f(0, 3, 4), SFVec3f(1, 0, 0)});
+  holder->addChild(faceShape(new Coordinate, normal));
+  WorldCoordTranslator().translate(root);
+  const float s = 1 / std::sqrt(9.25f);  // z scaled 8 times more: (0 3 4) goes to (0 3 0.5)
+  expectNear(normal->getVector(), {0, 3 * s, 0.5f * s, 1, 0, 0});
+  releaseGraph(root);
+}
+
+// A copy of the state is a plain value: the same matrices, processed nodes and
+// node stack, tables of its own, and none of the Transforms the instance is to
+// delete (deleting them from the copy would delete them twice).
+TEST(WorldCoordTranslator, AStateCopyIsAPlainValue) {
+  WorldCoordTranslator translator;  // holds the instance
+  WorldCoordTranslatorStateVariables* s = WorldCoordTranslatorStateVariables::getInstance();
+  auto* kept = new Group;
+  auto* replaced = new Transform;
+  s->begin(kept);
+  s->init();
+  s->pushMatrix(SFMatrix34f::translation(SFVec3f(1, 2, 3)));
+  s->pushProcessedNode(kept);
+  s->pushNode(kept);
+  s->addReplaced(replaced);
+
+  WorldCoordTranslatorStateVariables copy(*s);
+  EXPECT_NE(&copy, s);
+  EXPECT_EQ(copy.getMatrix(), SFMatrix34f::translation(SFVec3f(1, 2, 3)));
+  EXPECT_TRUE(copy.findProcessedNode(kept));
+  EXPECT_EQ(copy.getParent(), kept);
+  EXPECT_EQ(copy.getRoot(), kept);
+  copy.deleteReplaced();  // nothing of its own
+  s->popMatrix();
+  s->finish();
+  EXPECT_EQ(copy.getMatrix(), SFMatrix34f::translation(SFVec3f(1, 2, 3)));
+  EXPECT_TRUE(copy.findProcessedNode(kept));
+
+  WorldCoordTranslatorStateVariables assigned;
+  assigned = copy;
+  EXPECT_TRUE(assigned.findProcessedNode(kept));
+  EXPECT_EQ(assigned.getParent(), kept);
+  s->deleteReplaced();  // deletes the Transform, once
+  s->end();
+  delete kept;
 }
 
 // The optional visitor of the "Mul" pass puts an Inline in a Transform in its
